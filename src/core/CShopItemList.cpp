@@ -1,0 +1,36 @@
+#include "CShopItemList.h"
+
+CShopItemList::POSITION CShopItemList::AddTail(const CShopItem& item)
+{
+    return m_items.insert(m_items.end(), item);
+}
+
+CShopItem CShopItemList::RemoveHead()
+{
+    // An empty list gives an empty item rather than undefined behaviour.
+    if (m_items.empty()) {
+        return CShopItem();
+    }
+    CShopItem head = m_items.front();
+    m_items.pop_front();
+    return head;
+}
+
+void CShopItemList::RemoveAt(POSITION position)
+{
+    if (position != m_items.end()) {
+        m_items.erase(position);
+    }
+}
+
+CShopItem* CShopItemList::FindItem(const QString& name)
+{
+    // Folded as the registry folds key names, so the list and the catalogue agree.
+    const QString folded = name.toCaseFolded();
+    for (CShopItem& item : m_items) {
+        if (item.GetName().toCaseFolded() == folded) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
