@@ -1,0 +1,254 @@
+#include "CListLayout.h"
+
+#include "ListFonts.h"
+#include "ListTexts.h"
+
+#include "core/CShopItemList.h"
+#include "storage/CPreferences.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+CShopItemList::Container::iterator IteratorAt(CShopItemList& items, int32_t index)
+{
+    auto it = items.begin();
+    std::advance(it, std::clamp(index, 0, items.GetCount()));
+    return it;
+}
+
+} // namespace
+
+bool IsShown(const CShopItem& item, const CListSource& source)
+{
+    if (!item.IsInCategory(source.currentCategory)) {
+        return false;
+    }
+    return !item.IsPurchased() || source.choosing || !source.preferences.HidePurchased();
+}
+
+CListTotals ComputeTotals(const CListSource& source)
+{
+    CListTotals totals;
+    const float taxRate = source.preferences.TaxRate();
+    for (const CShopItem& item : source.items) {
+        if (!item.IsInCategory(source.currentCategory)) {
+            continue;
+        }
+        float amount = item.GetPrice() * item.GetQuantity();
+        if (item.IsTaxable()) {
+            amount = (taxRate * amount) * 0.01f + amount;
+        }
+        totals.estimated += amount;
+        if (item.IsPurchased()) {
+            totals.cart += amount;
+        }
+    }
+    return totals;
+}
+
+CShopItem* ItemAtIndex(CShopItemList& items, int32_t index)
+{
+    if (index >= items.GetCount()) {
+        return nullptr;
+    }
+    return &*IteratorAt(items, index);
+}
+
+QSize MarkerSize(const QSize& picture, int32_t rowHeight)
+{
+    if (picture.height() <= rowHeight || picture.height() <= 0) {
+        return picture;
+    }
+    return {picture.width() * rowHeight / picture.height(), rowHeight};
+}
+
+void CListLayout::Compute(const CListSource& source, const CListFonts& fonts, const ArtSizes& art,
+                          QPaintDevice* device, int32_t width, int32_t height)
+{
+    Measure(fonts, art, device);
+    const int32_t h = m_metrics.bandHeight;
+    m_footer = {0, height - (3 * h) / 2, width, height};
+    m_paper = {0, m_metrics.binderHeight + h, width, height - h / 2 - (3 * h) / 2};
+    m_totals = ComputeTotals(source);
+    LayOutColumns(source.preferences);
+    m_chefHatWidth = MarkerSize(art.chefHat, m_metrics.rowHeight).width();
+    WalkRows(source, fonts, device);
+    SetTitles(source, fonts, device);
+}
+
+void CListLayout::Measure(const CListFonts& fonts, const ArtSizes& art, QPaintDevice* device)
+{
+    const QFontMetrics qty(fonts.qty, device);
+    const QFontMetrics description(fonts.description, device);
+    const QFontMetrics header(fonts.header, device);
+    const QString w = QStringLiteral("W");
+
+    Metrics& m = m_metrics;
+    if (description.height() > qty.height()) {
+        m.bandHeight = description.height();
+        m.bandLetterWidth = description.horizontalAdvance(w);
+    } else {
+        m.bandHeight = qty.height();
+        m.bandLetterWidth = qty.horizontalAdvance(w);
+    }
+    m.rowHeight = description.height();
+    m.letterWidth = description.horizontalAdvance(w);
+    m.descent = description.descent();
+    m.locationWidth = description.horizontalAdvance(QStringLiteral("WW"));
+    m.priceWidth = description.horizontalAdvance(QStringLiteral("999.99"));
+    m.titleHeight = header.height();
+    m.couponWidth = 0;
+    if (art.coupon.height() > 0) {
+        const float scale = float(m.rowHeight - 1) / float(art.coupon.height());
+        m.couponWidth = int32_t(scale * float(art.coupon.width()));
+    }
+    m.binderHeight = art.binder.height();
+}
+
+void CListLayout::LayOutColumns(const CPreferences& preferences)
+{
+    const CRect& p = m_paper;
+    const int32_t x0 = preferences.DisplayQty() ? p.left + (p.right - p.left) / 5 : p.left;
+    Columns& c = m_columns;
+    c.qty = {p.left, p.top, x0, p.bottom};
+
+    c.loc = {x0 + 1, p.top, x0 + 1, p.bottom};
+    if (preferences.DisplayLoc()) {
+        c.loc.right += m_metrics.locationWidth;
+    }
+
+    c.price = {p.right, p.top, p.right, p.bottom};
+    if (preferences.DisplayPrice()) {
+        c.price.left -= m_metrics.priceWidth;
+    }
+
+    c.cpn = {c.price.left - 1, p.top, c.price.left - 1, p.bottom};
+    if (preferences.DisplayCpn()) {
+        c.cpn.left -= m_metrics.couponWidth;
+    }
+
+    c.description = {c.loc.right + 1, p.top, c.cpn.left - 1, p.bottom};
+}
+
+void CListLayout::WalkRows(const CListSource& source, const CListFonts& fonts, QPaintDevice* device)
+{
+    const Metrics& m = m_metrics;
+    const CRect& p = m_paper;
+    const Columns& c = m_columns;
+    const QFontMetrics nameMetrics(fonts.description, device);
+
+    m_rowsPerPage = m.rowHeight > 0 ? std::max(0, (p.bottom - p.top) / m.rowHeight - 1) : 0;
+    m_emptyRows = p;
+    m_rows.assign(size_t(m_rowsPerPage), Row{});
+
+    auto it = m_topIndex < source.items.GetCount() ? IteratorAt(source.items, m_topIndex)
+                                                   : source.items.end();
+    bool listEnded = false;
+    for (int32_t i = 0; i < m_rowsPerPage; ++i) {
+        Row& row = m_rows[size_t(i)];
+        row.top = p.top + (i + 1) * m.rowHeight + m.descent;
+        row.bottom = row.top + m.rowHeight;
+        row.rule = p.top + (i + 2) * m.rowHeight;
+        if (!listEnded) {
+            while (it != source.items.end() && !IsShown(*it, source)) {
+                it->SetRowRect({});
+                ++it;
+            }
+            if (it == source.items.end()) {
+                listEnded = true;
+                m_emptyRows.top = row.top;
+            }
+        }
+        if (listEnded) {
+            continue;
+        }
+
+        CShopItem& item = *it++;
+        row.item = &item;
+        row.nameWidth = nameMetrics.horizontalAdvance(item.GetName());
+        row.nameLeft = c.description.left + m.letterWidth / 2;
+        if (item.IsFromPocketCook()) {
+            row.nameLeft += m_chefHatWidth;
+        }
+        item.SetRowRect({p.left, row.top, p.right, row.bottom});
+        item.SetQuantityRect({c.qty.left, row.top, c.qty.right, row.bottom});
+        item.SetLocationRect({c.loc.left, row.top, c.loc.right, row.bottom});
+        item.SetCouponRect({c.cpn.left, row.top - m.descent, c.cpn.right, row.bottom - m.descent});
+        item.SetPriceRect({c.price.left, row.top, c.price.right - m.letterWidth / 2, row.bottom});
+        item.SetDescriptionRect(
+            {c.description.left + 2, row.top, row.nameLeft + row.nameWidth + 2, row.bottom});
+    }
+}
+
+void CListLayout::SetTitles(const CListSource& source, const CListFonts& fonts,
+                            QPaintDevice* device)
+{
+    const QFontMetrics header(fonts.header, device);
+    const int32_t top = m_paper.top;
+    m_caption = ListTexts::CategoryCaption(source.currentCategory);
+    const int32_t left = m_columns.qty.left + m_metrics.letterWidth;
+    m_categoryTitle = {left, m_metrics.binderHeight,
+                       left + header.horizontalAdvance(m_caption) + header.height() / 2, top - 1};
+
+    const int32_t bottom = top + m_metrics.titleHeight;
+    m_locTitle = {m_columns.loc.left, top, m_columns.loc.right, bottom};
+    m_descriptionTitle = {m_columns.description.left, top, m_columns.description.right, bottom};
+    m_cpnTitle = {m_columns.cpn.left, top, m_columns.cpn.right, bottom};
+    m_priceTitle = {m_columns.price.left, top, m_columns.price.right, bottom};
+}
+
+bool CListLayout::RowMoveDown(const CListSource& source)
+{
+    const int32_t count = source.items.GetCount();
+    int32_t i = std::max(m_topIndex + 1, 0);
+    for (auto it = IteratorAt(source.items, i); i < count; ++i, ++it) {
+        if (IsShown(*it, source)) {
+            m_topIndex = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CListLayout::RowMoveUp(const CListSource& source)
+{
+    // A top index left past the end (after the list shrank) starts at the last entry.
+    int32_t i = std::min(m_topIndex, source.items.GetCount()) - 1;
+    if (i < 0) {
+        return false;
+    }
+    for (auto it = IteratorAt(source.items, i); i >= 0; --i) {
+        if (IsShown(*it, source)) {
+            m_topIndex = i;
+            return true;
+        }
+        if (i > 0) {
+            --it;
+        }
+    }
+    return false;
+}
+
+bool CListLayout::PageMoveDown(const CListSource& source)
+{
+    return PageMove(source, &CListLayout::RowMoveDown);
+}
+
+bool CListLayout::PageMoveUp(const CListSource& source)
+{
+    return PageMove(source, &CListLayout::RowMoveUp);
+}
+
+bool CListLayout::PageMove(const CListSource& source, RowMove rowMove)
+{
+    const int32_t before = m_topIndex;
+    int32_t moves = 0;
+    while (moves < m_rowsPerPage && (this->*rowMove)(source)) {
+        ++moves;
+    }
+    return m_topIndex != before;
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/CRect.h"
+
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class CPreferences;
+class CShopItem;
+class CShopItemList;
+class QPaintDevice;
+struct CListFonts;
+
+// What the page shows: the list and how it is viewed.
+struct CListSource
+{
+    CShopItemList& items;
+    const CPreferences& preferences;
+    const QString& currentCategory;
+    bool choosing = false;
+};
+
+// An entry takes a row when it is in the current category and is not a
+// purchased item that the preferences hide (while choosing nothing is hidden).
+bool IsShown(const CShopItem& item, const CListSource& source);
+
+// Cart and estimated totals over every entry of the current category, with tax
+// on taxable items, in single precision.
+struct CListTotals
+{
+    float cart = 0.0f;
+    float estimated = 0.0f;
+};
+CListTotals ComputeTotals(const CListSource& source);
+
+// The entry at a 0-based position of the whole list (0 or less: the first);
+// nullptr past the end.
+CShopItem* ItemAtIndex(CShopItemList& items, int32_t index);
+
+// The drawn size of a marker picture: its own size, or scaled to the row
+// height keeping its proportions when it is taller than the row.
+QSize MarkerSize(const QSize& picture, int32_t rowHeight);
+
+// The geometry of the list page, recomputed by every rendering from the fonts,
+// the preferences and the list: bands, columns, rows, the rectangles taps use,
+// and the top index that row and page moves change.
+class CListLayout final
+{
+public:
+    struct Metrics
+    {
+        int32_t bandHeight = 0;      // the taller "W" of the Qty and Description fonts
+        int32_t bandLetterWidth = 0; // the width of that "W"
+        int32_t rowHeight = 0;       // "W" in the Description font
+        int32_t letterWidth = 0;
+        int32_t descent = 0;
+        int32_t locationWidth = 0; // "WW"
+        int32_t priceWidth = 0;    // "999.99"
+        int32_t titleHeight = 0;   // "T" in the Header font
+        int32_t couponWidth = 0;   // the coupon mark scaled to the row
+        int32_t binderHeight = 0;
+    };
+    struct Columns
+    {
+        CRect qty;
+        CRect loc;
+        CRect description;
+        CRect cpn;
+        CRect price;
+    };
+    // One row of the ruled area; `item` is nullptr for an empty row.
+    struct Row
+    {
+        CShopItem* item = nullptr;
+        int32_t top = 0;    // of the text cell
+        int32_t bottom = 0; // of the text cell, D below the rule
+        int32_t rule = 0;
+        int32_t nameLeft = 0;
+        int32_t nameWidth = 0;
+    };
+    // Sizes of the pictures the geometry depends on (empty when not loaded).
+    struct ArtSizes
+    {
+        QSize binder;
+        QSize coupon;
+        QSize chefHat;
+    };
+
+    // Lays out a client area of width x height and sets the rectangles of the
+    // items the rows walk reaches.
+    void Compute(const CListSource& source, const CListFonts& fonts, const ArtSizes& art,
+                 QPaintDevice* device, int32_t width, int32_t height);
+
+    const Metrics& GetMetrics() const { return m_metrics; }
+    const Columns& GetColumns() const { return m_columns; }
+    const std::vector<Row>& GetRows() const { return m_rows; }
+    const CRect& GetFooter() const { return m_footer; }
+    const CRect& GetPaper() const { return m_paper; }
+    const CRect& GetEmptyRows() const { return m_emptyRows; }
+    const CRect& GetCategoryTitle() const { return m_categoryTitle; }
+    const CRect& GetLocTitle() const { return m_locTitle; }
+    const CRect& GetDescriptionTitle() const { return m_descriptionTitle; }
+    const CRect& GetCpnTitle() const { return m_cpnTitle; }
+    const CRect& GetPriceTitle() const { return m_priceTitle; }
+    const QString& GetCaption() const { return m_caption; }
+    const CListTotals& GetTotals() const { return m_totals; }
+    int32_t GetChefHatWidth() const { return m_chefHatWidth; }
+
+    int32_t RowsPerPage() const { return m_rowsPerPage; }
+    int32_t TopIndex() const { return m_topIndex; }
+    void SetTopIndex(int32_t index) { m_topIndex = index; }
+
+    // Move the top index to the next or previous shown entry; false when there
+    // is none.
+    bool RowMoveDown(const CListSource& source);
+    bool RowMoveUp(const CListSource& source);
+    // Up to rows-per-page row moves; true when the top index changed.
+    bool PageMoveDown(const CListSource& source);
+    bool PageMoveUp(const CListSource& source);
+
+private:
+    using RowMove = bool (CListLayout::*)(const CListSource&);
+    bool PageMove(const CListSource& source, RowMove rowMove);
+    void Measure(const CListFonts& fonts, const ArtSizes& art, QPaintDevice* device);
+    void LayOutColumns(const CPreferences& preferences);
+    void WalkRows(const CListSource& source, const CListFonts& fonts, QPaintDevice* device);
+    void SetTitles(const CListSource& source, const CListFonts& fonts, QPaintDevice* device);
+
+    Metrics m_metrics;
+    Columns m_columns;
+    std::vector<Row> m_rows;
+    CRect m_footer;
+    CRect m_paper;
+    CRect m_emptyRows;
+    CRect m_categoryTitle;
+    CRect m_locTitle;
+    CRect m_descriptionTitle;
+    CRect m_cpnTitle;
+    CRect m_priceTitle;
+    QString m_caption;
+    CListTotals m_totals;
+    int32_t m_chefHatWidth = 0;
+    int32_t m_rowsPerPage = 10;
+    int32_t m_topIndex = 0;
+};

@@ -1,0 +1,48 @@
+#include "ListFonts.h"
+
+#include "storage/CPreferences.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace {
+
+// The handheld's screen resolution, to which point sizes are converted.
+constexpr int32_t kScreenDpi = 96;
+
+} // namespace
+
+CListFonts CListFonts::FromPreferences(const CPreferences& preferences)
+{
+    return {MakeListFont(preferences.QtyFont(), preferences.QtySize()),
+            MakeListFont(preferences.DescriptionFont(), preferences.DescriptionSize()),
+            MakeListFont(preferences.HeaderFont(), preferences.HeaderSize())};
+}
+
+QFont MakeListFont(const QString& face, int32_t tenths)
+{
+    QFont font(face);
+    // Tenths of a point to pixels, rounded half away from zero.
+    const int64_t scaled = int64_t(tenths) * kScreenDpi;
+    const int32_t pixels = int32_t((scaled + 360) / 720);
+    if (pixels > 0) {
+        font.setPixelSize(pixels);
+    }
+    return font;
+}
+
+void RegisterTahoma()
+{
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    for (const char* file :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        const QString path = QString::fromLatin1(file);
+        if (QFile::exists(path)) {
+            QFontDatabase::addApplicationFont(path);
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+
+class CPreferences;
+
+// The three fonts of the list page, made from the preferences for one rendering.
+struct CListFonts
+{
+    QFont qty;
+    QFont description;
+    QFont header;
+
+    static CListFonts FromPreferences(const CPreferences& preferences);
+};
+
+// A font of `face` at `tenths` of a point, sized in pixels as the handheld's
+// 96-dpi screen sizes it; a size that gives no pixel keeps the default size.
+QFont MakeListFont(const QString& face, int32_t tenths);
+
+// Makes the Tahoma face of Debian's fonts-wine known to the program when it is
+// installed; without it fontconfig substitutes another face.
+void RegisterTahoma();

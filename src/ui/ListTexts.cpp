@@ -1,0 +1,72 @@
+#include "ListTexts.h"
+
+#include "ListStrings.h"
+
+#include "core/CShopItem.h"
+#include "platform/ResourceModule.h"
+
+#include <QLocale>
+
+#include <cstdlib>
+
+namespace ListTexts {
+
+QString MoneyText(float amount)
+{
+    // Rounded to cents first, then handed to the locale's currency format.
+    const QString plain = QString::asprintf("%1.02f", double(amount));
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok) {
+        return {};
+    }
+    const QLocale locale;
+    return locale.toCurrencyString(value, locale.currencySymbol(), 2);
+}
+
+QString QuantityText(const CShopItem& item)
+{
+    const int32_t q = int32_t(item.GetQuantity() * 100.0f);
+    const int32_t magnitude = std::abs(q);
+    QString text = q < 0 ? QStringLiteral("-") : QString();
+    if (magnitude % 100 == 0) {
+        text += QString::number(magnitude / 100);
+    } else if (magnitude % 10 == 0) {
+        text += QString::asprintf("%d.%d", magnitude / 100, (magnitude % 100) / 10);
+    } else {
+        text += QString::asprintf("%d.%02d", magnitude / 100, magnitude % 100);
+    }
+    if (!item.GetUnit().isEmpty()) {
+        text += QLatin1Char(' ') + item.GetUnit();
+    }
+    return text;
+}
+
+QString PriceCellText(const CShopItem& item, bool choosing)
+{
+    if (choosing && item.GetQuantity() == 0.0f) {
+        return MoneyText(item.GetPrice());
+    }
+    return MoneyText(item.GetPrice() * item.GetQuantity());
+}
+
+QString CategoryCaption(const QString& category)
+{
+    QString caption;
+    if (category == QLatin1String("*")) {
+        caption = Resources::LoadString(ListStrings::kAllItems);
+    } else if (category.isEmpty()) {
+        caption = Resources::LoadString(ListStrings::kNoCategory);
+    } else {
+        caption = category;
+    }
+    return caption + QLatin1Char(' ');
+}
+
+QString FooterText(float cartTotal, float estimatedTotal)
+{
+    return Resources::LoadString(ListStrings::kFooter)
+        .arg(MoneyText(cartTotal), MoneyText(estimatedTotal));
+}
+
+} // namespace ListTexts
