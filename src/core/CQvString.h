@@ -11,6 +11,7 @@ class CQvString
 {
 public:
     CQvString(const char16_t* text = nullptr);
+    // Always holds a text: a null QString gives an empty one.
     explicit CQvString(const QString& text);
     CQvString(const CQvString& other);
     CQvString& operator=(const CQvString& other);

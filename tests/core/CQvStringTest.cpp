@@ -34,6 +34,10 @@ TEST(CQvString, ConstructionFromNoneAndEmpty)
     EXPECT_EQ(Text(fromQt), u"Milk");
     EXPECT_EQ(fromQt.ToQString(), "Milk");
     EXPECT_TRUE(none.ToQString().isNull());
+
+    const CQvString fromNull{QString()};
+    ASSERT_NE(fromNull.GetText(), nullptr);
+    EXPECT_EQ(fromNull.GetLength(), 0u);
 }
 
 TEST(CQvString, CopiesOwnTheirBuffer)
