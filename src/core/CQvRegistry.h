@@ -56,6 +56,8 @@ public:
 
 private:
     CQvRegistry() = default;
+    // The name of the subkey at the enumeration index.
+    bool FetchSubKey(CQvString& name);
 
     HKEY m_key;
     bool m_created = false;

@@ -1,0 +1,234 @@
+#include "RegistryDb.h"
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kSchema = "BEGIN IMMEDIATE;"
+                                "CREATE TABLE IF NOT EXISTS keys("
+                                " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                " parent INTEGER NOT NULL,"
+                                " name TEXT NOT NULL,"
+                                " folded TEXT NOT NULL,"
+                                " UNIQUE(parent, folded));"
+                                "CREATE TABLE IF NOT EXISTS vals("
+                                " key INTEGER NOT NULL,"
+                                " name TEXT NOT NULL,"
+                                " folded TEXT NOT NULL,"
+                                " type INTEGER NOT NULL,"
+                                " data BLOB NOT NULL,"
+                                " PRIMARY KEY(key, folded)) WITHOUT ROWID;"
+                                "INSERT OR IGNORE INTO keys(id, parent, name, folded) VALUES"
+                                " (1, 0, 'HKEY_LOCAL_MACHINE', 'hkey_local_machine'),"
+                                " (2, 0, 'HKEY_CURRENT_USER', 'hkey_current_user');"
+                                "COMMIT;";
+
+} // namespace
+
+RegistryDb::~RegistryDb()
+{
+    Close();
+}
+
+RegistryDb::OpenResult RegistryDb::Open(const QString& path, QString* error)
+{
+    Close();
+    const int opened = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int result = opened;
+    if (opened == SQLITE_OK) {
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        // Text is handled as UTF-16 throughout; this only takes effect on a new file.
+        result = Execute("PRAGMA encoding = 'UTF-16le'");
+    }
+    if (result == SQLITE_OK) {
+        result = Execute("PRAGMA journal_mode = WAL");
+    }
+    if (result == SQLITE_OK) {
+        result = Execute("PRAGMA synchronous = FULL");
+    }
+    if (result == SQLITE_OK) {
+        result = Execute(kSchema);
+    }
+    if (result == SQLITE_OK) {
+        result = Prepare();
+    }
+    if (result == SQLITE_OK) {
+        return OpenResult::Ok;
+    }
+    *error = m_db ? ErrorMessage() : QString::fromUtf8(sqlite3_errstr(result));
+    Close();
+    return IsDamage(result) ? OpenResult::Damaged : OpenResult::Failed;
+}
+
+void RegistryDb::OpenInMemory()
+{
+    Close();
+    sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Execute(kSchema);
+    Prepare();
+}
+
+void RegistryDb::Close()
+{
+    m_dataVersion = {};
+    m_selectKeys = {};
+    m_selectValues = {};
+    m_insertKey = {};
+    m_deleteKeyValues = {};
+    m_deleteKey = {};
+    m_setValue = {};
+    m_deleteValue = {};
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+bool RegistryDb::IsDamage(int result)
+{
+    switch (result & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    // A database of some other shape: our tables or columns are not there.
+    case SQLITE_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int RegistryDb::Execute(const char* sql)
+{
+    const int result = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK && !sqlite3_get_autocommit(m_db)) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return result;
+}
+
+int RegistryDb::Prepare()
+{
+    struct Entry
+    {
+        SqlStatement* statement;
+        const char* sql;
+    };
+    const Entry entries[] = {
+        {&m_dataVersion, "PRAGMA data_version"},
+        {&m_selectKeys, "SELECT id, parent, name, folded FROM keys"},
+        {&m_selectValues, "SELECT key, name, type, data FROM vals"},
+        {&m_insertKey, "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3)"
+                       " ON CONFLICT(parent, folded) DO NOTHING RETURNING id"},
+        {&m_deleteKeyValues, "DELETE FROM vals WHERE key = ?1"},
+        {&m_deleteKey, "DELETE FROM keys WHERE id = ?1"},
+        {&m_setValue, "INSERT INTO vals(key, name, folded, type, data) VALUES(?1, ?2, ?3, ?4, ?5)"
+                      " ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type,"
+                      " data = excluded.data"},
+        {&m_deleteValue, "DELETE FROM vals WHERE key = ?1 AND folded = ?2"},
+    };
+    for (const Entry& entry : entries) {
+        *entry.statement = SqlStatement(m_db, entry.sql);
+        if (entry.statement->Result() != SQLITE_OK) {
+            return entry.statement->Result();
+        }
+    }
+    return SQLITE_OK;
+}
+
+bool RegistryDb::BeginRead()
+{
+    return Execute("BEGIN DEFERRED") == SQLITE_OK;
+}
+
+bool RegistryDb::BeginWrite()
+{
+    return Execute("BEGIN IMMEDIATE") == SQLITE_OK;
+}
+
+bool RegistryDb::Commit()
+{
+    return Execute("COMMIT") == SQLITE_OK;
+}
+
+void RegistryDb::Rollback()
+{
+    if (InTransaction()) {
+        Execute("ROLLBACK");
+    }
+}
+
+bool RegistryDb::InTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+QString RegistryDb::ErrorMessage() const
+{
+    return QString::fromUtf8(sqlite3_errmsg(m_db));
+}
+
+int64_t RegistryDb::DataVersion()
+{
+    const int64_t version = m_dataVersion.Step() == SQLITE_ROW ? m_dataVersion.Int(0) : -1;
+    m_dataVersion.Reset();
+    return version;
+}
+
+int RegistryDb::ForEachKey(
+    const std::function<void(int64_t id, int64_t parent, QString name, QString folded)>& row)
+{
+    while (m_selectKeys.Step() == SQLITE_ROW) {
+        row(m_selectKeys.Int(0), m_selectKeys.Int(1), m_selectKeys.Text(2), m_selectKeys.Text(3));
+    }
+    const int result = m_selectKeys.Result();
+    m_selectKeys.Reset();
+    return result;
+}
+
+int RegistryDb::ForEachValue(
+    const std::function<void(int64_t key, QString name, RegType type, QByteArray data)>& row)
+{
+    while (m_selectValues.Step() == SQLITE_ROW) {
+        row(m_selectValues.Int(0), m_selectValues.Text(1),
+            static_cast<RegType>(m_selectValues.Int(2)), m_selectValues.Blob(3));
+    }
+    const int result = m_selectValues.Result();
+    m_selectValues.Reset();
+    return result;
+}
+
+int64_t RegistryDb::InsertKey(int64_t parent, const QString& name, const QString& folded)
+{
+    m_insertKey.Bind(1, parent).Bind(2, name).Bind(3, folded);
+    int64_t id = -1;
+    const int result = m_insertKey.Step();
+    if (result == SQLITE_ROW) {
+        id = m_insertKey.Int(0);
+        m_insertKey.Step();
+    } else if (result == SQLITE_DONE) {
+        id = 0;
+    }
+    m_insertKey.Reset();
+    return id;
+}
+
+bool RegistryDb::DeleteKey(int64_t id)
+{
+    m_deleteKeyValues.Bind(1, id);
+    m_deleteKey.Bind(1, id);
+    return m_deleteKeyValues.Run() && m_deleteKey.Run();
+}
+
+bool RegistryDb::SetValue(int64_t key, const QString& name, const QString& folded, RegType type,
+                          const QByteArray& data)
+{
+    m_setValue.Bind(1, key).Bind(2, name).Bind(3, folded);
+    m_setValue.Bind(4, static_cast<int64_t>(type)).Bind(5, data);
+    return m_setValue.Run();
+}
+
+bool RegistryDb::DeleteValue(int64_t key, const QString& folded)
+{
+    m_deleteValue.Bind(1, key).Bind(2, folded);
+    return m_deleteValue.Run();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "RegNode.h"
+#include "Registry.h"
+#include "RegistryDb.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+// The whole registry in memory, kept in step with its SQLite file: reads are
+// answered from the tree, every change is written as a row inside one write
+// transaction, committed when the event loop goes idle, on Commit() and when
+// the tree is closed. Commits of other processes are read in before a write
+// transaction begins and at the first access after each idle commit.
+class RegistryTree final
+{
+public:
+    // Opens the file; a damaged file is moved aside (the user is told) and
+    // an empty store takes its place.
+    RegistryTree(QString path, std::shared_ptr<RegNode> localMachine,
+                 std::shared_ptr<RegNode> currentUser);
+    RegistryTree(const RegistryTree&) = delete;
+    RegistryTree& operator=(const RegistryTree&) = delete;
+    ~RegistryTree();
+
+    const QString& Path() const { return m_path; }
+
+    // The node of a handle while it is in the tree, else nullptr.
+    RegNode* Live(const HKEY& key);
+    HKEY Handle(const RegNode* node) const { return HKEY(m_nodes.value(node->Id())); }
+
+    // The nodes passed in are held by the caller's handles.
+    bool CreateChild(RegNode* parent, const QString& name, HKEY* result, bool* created);
+    // Deletes a child that has no children of its own.
+    bool DeleteChild(RegNode* parent, const QString& name);
+    bool SetValue(RegNode* node, const QString& name, RegType type, const QByteArray& data);
+    bool DeleteValue(RegNode* node, const QString& name);
+
+    void Commit();
+
+private:
+    enum class OpenResult
+    {
+        Ok,
+        Damaged,
+        Failed
+    };
+    void Open();
+    OpenResult OpenAndLoad(QString* error);
+    // Reads the whole tree inside the open transaction; nodes that are still
+    // there keep their objects, nodes that are gone become deleted.
+    int Load();
+    void Reload();
+    void CheckDataVersion();
+    void HookIdle();
+    // Opens the write transaction when none is open; false when that fails
+    // (another process kept the store busy too long).
+    bool BeginWrite();
+
+    QString m_path;
+    RegistryDb m_db;
+    std::shared_ptr<RegNode> m_localMachine;
+    std::shared_ptr<RegNode> m_currentUser;
+    QHash<int64_t, std::shared_ptr<RegNode>> m_nodes;
+    int64_t m_dataVersion = -1;
+    bool m_checkVersion = false;
+    bool m_idleHooked = false;
+    QObject m_context;
+};

@@ -1,0 +1,375 @@
+#include "FreshStore.h"
+
+#include "platform/MessageBox.h"
+#include "platform/Registry.h"
+#include "platform/RegistryStore.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QStringList>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+QByteArray Utf16z(const QString& text)
+{
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), (text.size() + 1) * 2);
+}
+
+QByteArray Dword(uint32_t value)
+{
+    return QByteArray(reinterpret_cast<const char*>(&value), 4);
+}
+
+QStringList SubKeys(RegistryStore& store, const HKEY& key)
+{
+    QStringList names;
+    QString name;
+    for (uint32_t i = 0; store.EnumKey(key, i, &name); ++i) {
+        names << name;
+    }
+    return names;
+}
+
+// A second connection to the store file, standing for another process.
+class OtherConnection final
+{
+public:
+    OtherConnection()
+    {
+        sqlite3_open(FreshStore::StorePath().toUtf8().constData(), &m_db);
+        sqlite3_busy_timeout(m_db, 5000);
+    }
+    ~OtherConnection() { sqlite3_close(m_db); }
+
+    int64_t Scalar(const char* sql)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
+        const int64_t value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        return value;
+    }
+    bool Exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == 0; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+using RegistryStoreTest = FreshStore;
+
+} // namespace
+
+TEST_F(RegistryStoreTest, CreatesPathsAndOpensThemIgnoringCase)
+{
+    HKEY key;
+    bool created = false;
+    ASSERT_TRUE(
+        Store().CreateKey(HKEY_LOCAL_MACHINE, "Software\\Kestrune\\Pelmora", &key, &created));
+    EXPECT_TRUE(created);
+    HKEY again;
+    ASSERT_TRUE(
+        Store().CreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\kestrune\\PELMORA", &again, &created));
+    EXPECT_FALSE(created);
+    EXPECT_EQ(again.Node(), key.Node());
+
+    HKEY opened;
+    ASSERT_TRUE(Store().OpenKey(HKEY_LOCAL_MACHINE, "software\\KESTRUNE", &opened));
+    EXPECT_EQ(SubKeys(Store(), opened), QStringList{"Pelmora"});
+    EXPECT_FALSE(Store().OpenKey(HKEY_LOCAL_MACHINE, "Software\\Missing", &opened));
+    EXPECT_FALSE(Store().OpenKey(HKEY_CURRENT_USER, "Software", &opened));
+
+    // An empty path names the key itself.
+    ASSERT_TRUE(Store().CreateKey(key, "", &again, &created));
+    EXPECT_EQ(again.Node(), key.Node());
+    EXPECT_FALSE(created);
+}
+
+TEST_F(RegistryStoreTest, NameLengthAndEmptyComponents)
+{
+    struct Case
+    {
+        QString path;
+        bool ok;
+    };
+    const Case cases[] = {
+        {QString(255, 'a'), true},
+        {QString(256, 'b'), false},
+        {"x\\" + QString(256, 'c'), false},
+        {"a\\\\b", false},
+        {"\\a", false},
+        {"a\\", false},
+    };
+    for (const Case& c : cases) {
+        HKEY key;
+        EXPECT_EQ(Store().CreateKey(HKEY_LOCAL_MACHINE, c.path, &key), c.ok) << c.path.size();
+    }
+    // A failing path creates none of its components.
+    HKEY key;
+    EXPECT_FALSE(Store().OpenKey(HKEY_LOCAL_MACHINE, "x", &key));
+    EXPECT_FALSE(Store().CreateChild(HKEY_LOCAL_MACHINE, "", &key));
+    EXPECT_FALSE(Store().CreateChild(HKEY_LOCAL_MACHINE, QString(256, 'd'), &key));
+}
+
+TEST_F(RegistryStoreTest, ChildNamesWithBackslashStayOneKey)
+{
+    HKEY items;
+    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Items", &items));
+    HKEY child;
+    ASSERT_TRUE(Store().CreateChild(items, "Salt\\Pepper", &child));
+    EXPECT_EQ(SubKeys(Store(), items), QStringList{"Salt\\Pepper"});
+    EXPECT_EQ(Store().SubKeyCount(child), 0u);
+    HKEY opened;
+    EXPECT_TRUE(Store().OpenChild(items, "SALT\\pepper", &opened));
+    EXPECT_FALSE(Store().OpenKey(items, "Salt", &opened));
+    ASSERT_TRUE(Store().SetValue(child, "Unit", RegType::String, Utf16z("jar")));
+
+    Reopen();
+    ASSERT_TRUE(Store().OpenKey(HKEY_LOCAL_MACHINE, "Items", &items));
+    EXPECT_EQ(SubKeys(Store(), items), QStringList{"Salt\\Pepper"});
+    ASSERT_TRUE(Store().OpenChild(items, "Salt\\Pepper", &opened));
+    EXPECT_TRUE(Store().QueryValue(opened, "Unit", nullptr, nullptr));
+}
+
+TEST_F(RegistryStoreTest, ValuesKeepTypeAndBytes)
+{
+    HKEY key;
+    ASSERT_TRUE(Store().CreateKey(HKEY_CURRENT_USER, "V", &key));
+    ASSERT_TRUE(Store().SetValue(key, "Name", RegType::String, Utf16z("abcdefghij")));
+    ASSERT_TRUE(Store().SetValue(key, "Count", RegType::Dword, Dword(7)));
+    ASSERT_TRUE(Store().SetValue(key, "Blob", RegType::Binary, QByteArray("\x01\x00\x02", 3)));
+    ASSERT_TRUE(Store().SetValue(key, "Empty", RegType::Binary, QByteArray()));
+
+    RegType type = RegType::None;
+    QByteArray data;
+    ASSERT_TRUE(Store().QueryValue(key, "name", &type, &data));
+    EXPECT_EQ(type, RegType::String);
+    EXPECT_EQ(data.size(), 22);
+    ASSERT_TRUE(Store().QueryValue(key, "COUNT", &type, &data));
+    EXPECT_EQ(type, RegType::Dword);
+    EXPECT_EQ(data, Dword(7));
+
+    // A value written again under another case is the same value.
+    ASSERT_TRUE(Store().SetValue(key, "count", RegType::String, Utf16z("x")));
+    ASSERT_TRUE(Store().QueryValue(key, "Count", &type, &data));
+    EXPECT_EQ(type, RegType::String);
+
+    EXPECT_TRUE(Store().DeleteValue(key, "NAME"));
+    EXPECT_FALSE(Store().DeleteValue(key, "Name"));
+    EXPECT_FALSE(Store().QueryValue(key, "Name", &type, &data));
+
+    Reopen();
+    ASSERT_TRUE(Store().OpenKey(HKEY_CURRENT_USER, "V", &key));
+    ASSERT_TRUE(Store().QueryValue(key, "Count", &type, &data));
+    EXPECT_EQ(type, RegType::String);
+    EXPECT_EQ(data, Utf16z("x"));
+    ASSERT_TRUE(Store().QueryValue(key, "Blob", &type, &data));
+    EXPECT_EQ(type, RegType::Binary);
+    EXPECT_EQ(data, QByteArray("\x01\x00\x02", 3));
+    ASSERT_TRUE(Store().QueryValue(key, "Empty", &type, &data));
+    EXPECT_TRUE(data.isEmpty());
+    EXPECT_FALSE(Store().QueryValue(key, "Name", &type, &data));
+}
+
+TEST_F(RegistryStoreTest, EnumeratesInOneStableOrder)
+{
+    HKEY key;
+    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "E", &key));
+    const QStringList created{"milk", "Bread", "apples", "Zucchini", "_x", "Éclair", "10", "2"};
+    for (const QString& name : created) {
+        HKEY child;
+        ASSERT_TRUE(Store().CreateChild(key, name, &child));
+    }
+    const QStringList expected{"10", "2", "_x", "apples", "Bread", "milk", "Zucchini", "Éclair"};
+    EXPECT_EQ(SubKeys(Store(), key), expected);
+    EXPECT_EQ(Store().SubKeyCount(key), 8u);
+    QString name = "unchanged";
+    EXPECT_FALSE(Store().EnumKey(key, 8, &name));
+
+    // Deleting and adding keep the order.
+    ASSERT_TRUE(Store().DeleteKey(key, "BREAD"));
+    HKEY child;
+    ASSERT_TRUE(Store().CreateChild(key, "Carrots", &child));
+    const QStringList changed{"10", "2", "_x", "apples", "Carrots", "milk", "Zucchini", "Éclair"};
+    EXPECT_EQ(SubKeys(Store(), key), changed);
+
+    Reopen();
+    ASSERT_TRUE(Store().OpenKey(HKEY_LOCAL_MACHINE, "E", &key));
+    EXPECT_EQ(SubKeys(Store(), key), changed);
+}
+
+TEST_F(RegistryStoreTest, DeletedKeysFailCleanly)
+{
+    HKEY parent;
+    HKEY child;
+    HKEY grandchild;
+    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "P", &parent));
+    ASSERT_TRUE(Store().CreateKey(parent, "C\\G", &grandchild));
+    ASSERT_TRUE(Store().OpenKey(parent, "C", &child));
+    ASSERT_TRUE(Store().SetValue(grandchild, "v", RegType::Dword, Dword(1)));
+
+    EXPECT_FALSE(Store().DeleteKey(parent, "C")); // still has a subkey
+    EXPECT_FALSE(Store().DeleteKey(parent, "Missing"));
+    ASSERT_TRUE(Store().DeleteKey(child, "g"));
+
+    HKEY result;
+    QString name;
+    EXPECT_FALSE(Store().QueryValue(grandchild, "v", nullptr, nullptr));
+    EXPECT_FALSE(Store().SetValue(grandchild, "v", RegType::Dword, Dword(2)));
+    EXPECT_FALSE(Store().CreateChild(grandchild, "x", &result));
+    EXPECT_FALSE(Store().CreateKey(grandchild, "", &result));
+    EXPECT_FALSE(Store().EnumKey(grandchild, 0, &name));
+    EXPECT_EQ(Store().SubKeyCount(grandchild), 0u);
+    EXPECT_EQ(Store().SubKeyCount(child), 0u);
+
+    // A key made again under the same name is a new key.
+    ASSERT_TRUE(Store().CreateChild(child, "G", &result));
+    EXPECT_FALSE(Store().QueryValue(result, "v", nullptr, nullptr));
+    EXPECT_FALSE(Store().QueryValue(grandchild, "v", nullptr, nullptr));
+
+    // After the store is closed, handles to keys fail and handles to roots work.
+    RegistryStore::Shutdown();
+    EXPECT_FALSE(Store().CreateChild(parent, "x", &result));
+    EXPECT_TRUE(Store().OpenKey(HKEY_LOCAL_MACHINE, "P\\C\\G", &result));
+}
+
+TEST_F(RegistryStoreTest, NamesAndValuesAreStoredVerbatim)
+{
+    const QStringList names{"O'Brien's \"best\"", "a'); DROP TABLE keys; --", "%s %n ?1 :x",
+                            "Tab\there"};
+    HKEY key;
+    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Q", &key));
+    for (const QString& name : names) {
+        HKEY child;
+        ASSERT_TRUE(Store().CreateChild(key, name, &child));
+        ASSERT_TRUE(Store().SetValue(child, name, RegType::String, Utf16z(name)));
+    }
+    Reopen();
+    ASSERT_TRUE(Store().OpenKey(HKEY_LOCAL_MACHINE, "Q", &key));
+    EXPECT_EQ(Store().SubKeyCount(key), 4u);
+    for (const QString& name : names) {
+        HKEY child;
+        QByteArray data;
+        ASSERT_TRUE(Store().OpenChild(key, name, &child)) << name.toStdString();
+        ASSERT_TRUE(Store().QueryValue(child, name, nullptr, &data));
+        EXPECT_EQ(data, Utf16z(name));
+    }
+}
+
+TEST_F(RegistryStoreTest, IdleEventLoopCommitsWrites)
+{
+    HKEY key;
+    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Committed", &key));
+    ASSERT_TRUE(Store().SetValue(key, "v", RegType::Dword, Dword(5)));
+    OtherConnection other;
+    EXPECT_EQ(other.Scalar("SELECT COUNT(*) FROM vals"), 0);
+
+    // The loop blocks waiting for events: what was written is committed first.
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(other.Scalar("SELECT COUNT(*) FROM vals"), 1);
+
+    ASSERT_TRUE(Store().SetValue(key, "w", RegType::Dword, Dword(6)));
+    Store().Commit();
+    EXPECT_EQ(other.Scalar("SELECT COUNT(*) FROM vals"), 2);
+}
+
+TEST_F(RegistryStoreTest, PicksUpWhatAnotherProcessCommitted)
+{
+    HKEY key;
+    HKEY doomed;
+    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Shared", &key));
+    ASSERT_TRUE(Store().CreateChild(key, "Doomed", &doomed));
+    ASSERT_TRUE(Store().SetValue(key, "Mine", RegType::Dword, Dword(1)));
+    Store().Commit();
+
+    OtherConnection other;
+    const int64_t sharedId = other.Scalar("SELECT id FROM keys WHERE name = 'Shared'");
+    ASSERT_GT(sharedId, 0);
+    const QByteArray insert = QStringLiteral("INSERT INTO keys(parent, name, folded) VALUES(%1, "
+                                             "'Theirs', 'theirs');"
+                                             "DELETE FROM keys WHERE name = 'Doomed';")
+                                  .arg(sharedId)
+                                  .toUtf8();
+    ASSERT_TRUE(other.Exec(insert.constData()));
+
+    // The first access after a commit reads the other process's changes;
+    // open handles to keys that are still there keep working.
+    EXPECT_EQ(SubKeys(Store(), key), QStringList{"Theirs"});
+    EXPECT_TRUE(Store().QueryValue(key, "Mine", nullptr, nullptr));
+    EXPECT_FALSE(Store().SetValue(doomed, "v", RegType::Dword, Dword(1)));
+
+    // A write transaction also begins by reading them.
+    ASSERT_TRUE(other.Exec("DELETE FROM keys WHERE name = 'Theirs'"));
+    HKEY theirs;
+    ASSERT_TRUE(Store().CreateChild(key, "Mine too", &theirs));
+    EXPECT_EQ(SubKeys(Store(), key), QStringList{"Mine too"});
+}
+
+TEST_F(RegistryStoreTest, DamagedFileIsMovedAsideAndTheUserTold)
+{
+    struct Case
+    {
+        const char* what;
+        bool corruptRealStore;
+    };
+    for (const Case& c : {Case{"not a database", false}, Case{"damaged pages", true}}) {
+        SCOPED_TRACE(c.what);
+        RegistryStore::Shutdown();
+        RemoveStoreFiles();
+        QDir storeDir = QFileInfo(StorePath()).dir();
+        for (const QString& old : storeDir.entryList({"*.damaged-*"})) {
+            storeDir.remove(old);
+        }
+        QByteArray original;
+        if (c.corruptRealStore) {
+            HKEY key;
+            for (int i = 0; i < 200; ++i) {
+                ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE,
+                                              QStringLiteral("Key %1\\Sub").arg(i), &key));
+            }
+            RegistryStore::Shutdown();
+            QFile file(StorePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            original = file.readAll();
+            ASSERT_GT(original.size(), 8192);
+            QByteArray garbage = original;
+            for (qsizetype i = 4096; i < garbage.size(); ++i) {
+                garbage[i] = static_cast<char>(i * 7 + 3);
+            }
+            file.seek(0);
+            file.write(garbage);
+            original = garbage;
+        } else {
+            QFile file(StorePath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            original = QByteArray("These are my notes, not a database.\n").repeated(100);
+            file.write(original);
+        }
+
+        QString told;
+        MessageHandler previous = SetMessageHandler([&](const QString& text, MsgButtons) {
+            told = text;
+            return MsgAnswer::Ok;
+        });
+        HKEY key;
+        EXPECT_FALSE(Store().OpenKey(HKEY_LOCAL_MACHINE, "Key 1", &key));
+        EXPECT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "After", &key));
+        SetMessageHandler(previous);
+
+        const QStringList moved = storeDir.entryList({"registry.sqlite3.damaged-*"});
+        ASSERT_EQ(moved.size(), 1) << moved.join(", ").toStdString();
+        EXPECT_TRUE(told.contains(moved.first())) << told.toStdString();
+        QFile aside(storeDir.filePath(moved.first()));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), original);
+
+        Reopen();
+        EXPECT_TRUE(Store().OpenKey(HKEY_LOCAL_MACHINE, "After", &key));
+    }
+}
