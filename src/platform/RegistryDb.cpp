@@ -117,8 +117,7 @@ int RegistryDb::Prepare()
         {&m_dataVersion, "PRAGMA data_version"},
         {&m_selectKeys, "SELECT id, parent, name, folded FROM keys"},
         {&m_selectValues, "SELECT key, name, type, data FROM vals"},
-        {&m_insertKey, "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3)"
-                       " ON CONFLICT(parent, folded) DO NOTHING RETURNING id"},
+        {&m_insertKey, "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3) RETURNING id"},
         {&m_deleteKeyValues, "DELETE FROM vals WHERE key = ?1"},
         {&m_deleteKey, "DELETE FROM keys WHERE id = ?1"},
         {&m_setValue, "INSERT INTO vals(key, name, folded, type, data) VALUES(?1, ?2, ?3, ?4, ?5)"
@@ -201,12 +200,9 @@ int64_t RegistryDb::InsertKey(int64_t parent, const QString& name, const QString
 {
     m_insertKey.Bind(1, parent).Bind(2, name).Bind(3, folded);
     int64_t id = -1;
-    const int result = m_insertKey.Step();
-    if (result == SQLITE_ROW) {
+    if (m_insertKey.Step() == SQLITE_ROW) {
         id = m_insertKey.Int(0);
         m_insertKey.Step();
-    } else if (result == SQLITE_DONE) {
-        id = 0;
     }
     m_insertKey.Reset();
     return id;

@@ -59,8 +59,8 @@ public:
     int ForEachValue(
         const std::function<void(int64_t key, QString name, RegType type, QByteArray data)>& row);
 
-    // The id of the new key; 0 when another process made a key of that name
-    // first; -1 on failure.
+    // The id of the new key; -1 on failure (a key of that name below that
+    // parent is already there).
     int64_t InsertKey(int64_t parent, const QString& name, const QString& folded);
     bool DeleteKey(int64_t id);
     bool SetValue(int64_t key, const QString& name, const QString& folded, RegType type,

@@ -212,6 +212,7 @@ RegNode* RegistryTree::Live(const HKEY& key)
     if (!node) {
         return nullptr;
     }
+    HookIdle();
     CheckDataVersion();
     return node->IsDeleted() ? nullptr : node;
 }
@@ -234,7 +235,6 @@ bool RegistryTree::BeginWrite()
     if (m_db.InTransaction()) {
         return true;
     }
-    HookIdle();
     if (!m_db.BeginWrite()) {
         return false;
     }
@@ -271,25 +271,17 @@ bool RegistryTree::CreateChild(RegNode* parent, const QString& name, HKEY* resul
     }
     if (!child) {
         const int64_t id = m_db.InsertKey(parent->Id(), name, folded);
-        if (id > 0) {
-            auto node = std::make_shared<RegNode>(id, name, folded);
-            parent->AddChild(node.get());
-            m_nodes.insert(id, node);
-            *result = HKEY(std::move(node));
-            if (created) {
-                *created = true;
-            }
-            return true;
-        }
-        if (id < 0) {
+        if (id <= 0) {
             return false;
         }
-        // Another process made this key after the tree was last read.
-        Load();
-        child = parent->IsDeleted() ? nullptr : parent->FindChild(folded);
-        if (!child) {
-            return false;
+        auto node = std::make_shared<RegNode>(id, name, folded);
+        parent->AddChild(node.get());
+        m_nodes.insert(id, node);
+        *result = HKEY(std::move(node));
+        if (created) {
+            *created = true;
         }
+        return true;
     }
     *result = Handle(child);
     if (created) {

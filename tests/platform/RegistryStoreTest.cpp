@@ -89,6 +89,18 @@ TEST_F(RegistryStoreTest, CreatesPathsAndOpensThemIgnoringCase)
     EXPECT_FALSE(created);
 }
 
+TEST_F(RegistryStoreTest, RootsAreSeparate)
+{
+    HKEY machine;
+    HKEY user;
+    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Software\\Kestrune", &machine));
+    ASSERT_TRUE(Store().CreateKey(HKEY_CURRENT_USER, "Software\\Kestrune", &user));
+    EXPECT_NE(machine.Node(), user.Node());
+    ASSERT_TRUE(Store().SetValue(user, "Language ID", RegType::Dword, Dword(12)));
+    EXPECT_FALSE(Store().QueryValue(machine, "Language ID", nullptr, nullptr));
+    EXPECT_FALSE(Store().DeleteKey(HKEY_LOCAL_MACHINE, ""));
+}
+
 TEST_F(RegistryStoreTest, NameLengthAndEmptyComponents)
 {
     struct Case
@@ -192,7 +204,11 @@ TEST_F(RegistryStoreTest, EnumeratesInOneStableOrder)
 
     // Deleting and adding keep the order.
     ASSERT_TRUE(Store().DeleteKey(key, "BREAD"));
+    ASSERT_TRUE(Store().DeleteKey(key, "10"));
+    EXPECT_EQ(SubKeys(Store(), key),
+              (QStringList{"2", "_x", "apples", "milk", "Zucchini", "Éclair"}));
     HKEY child;
+    ASSERT_TRUE(Store().CreateChild(key, "10", &child));
     ASSERT_TRUE(Store().CreateChild(key, "Carrots", &child));
     const QStringList changed{"10", "2", "_x", "apples", "Carrots", "milk", "Zucchini", "Éclair"};
     EXPECT_EQ(SubKeys(Store(), key), changed);
@@ -293,7 +309,8 @@ TEST_F(RegistryStoreTest, PicksUpWhatAnotherProcessCommitted)
     ASSERT_GT(sharedId, 0);
     const QByteArray insert = QStringLiteral("INSERT INTO keys(parent, name, folded) VALUES(%1, "
                                              "'Theirs', 'theirs');"
-                                             "DELETE FROM keys WHERE name = 'Doomed';")
+                                             "DELETE FROM keys WHERE name = 'Doomed';"
+                                             "UPDATE vals SET data = x'02000000' WHERE key = %1;")
                                   .arg(sharedId)
                                   .toUtf8();
     ASSERT_TRUE(other.Exec(insert.constData()));
@@ -301,7 +318,9 @@ TEST_F(RegistryStoreTest, PicksUpWhatAnotherProcessCommitted)
     // The first access after a commit reads the other process's changes;
     // open handles to keys that are still there keep working.
     EXPECT_EQ(SubKeys(Store(), key), QStringList{"Theirs"});
-    EXPECT_TRUE(Store().QueryValue(key, "Mine", nullptr, nullptr));
+    QByteArray data;
+    EXPECT_TRUE(Store().QueryValue(key, "Mine", nullptr, &data));
+    EXPECT_EQ(data, Dword(2));
     EXPECT_FALSE(Store().SetValue(doomed, "v", RegType::Dword, Dword(1)));
 
     // A write transaction also begins by reading them.
@@ -323,6 +342,7 @@ TEST_F(RegistryStoreTest, DamagedFileIsMovedAsideAndTheUserTold)
         RegistryStore::Shutdown();
         RemoveStoreFiles();
         QDir storeDir = QFileInfo(StorePath()).dir();
+        storeDir.mkpath(".");
         for (const QString& old : storeDir.entryList({"*.damaged-*"})) {
             storeDir.remove(old);
         }
