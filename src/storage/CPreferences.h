@@ -12,9 +12,18 @@ constexpr COLORREF Rgb(uint8_t r, uint8_t g, uint8_t b)
 {
     return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16;
 }
-constexpr uint8_t RedOf(COLORREF c) { return c & 0xFF; }
-constexpr uint8_t GreenOf(COLORREF c) { return (c >> 8) & 0xFF; }
-constexpr uint8_t BlueOf(COLORREF c) { return (c >> 16) & 0xFF; }
+constexpr uint8_t RedOf(COLORREF c)
+{
+    return c & 0xFF;
+}
+constexpr uint8_t GreenOf(COLORREF c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr uint8_t BlueOf(COLORREF c)
+{
+    return (c >> 16) & 0xFF;
+}
 
 // Every setting that shapes how the list looks and behaves, kept under
 // HKEY_CURRENT_USER "Software\Kestrune\ShoppingList" in the keys Options,
@@ -22,8 +31,18 @@ constexpr uint8_t BlueOf(COLORREF c) { return (c >> 16) & 0xFF; }
 class CPreferences
 {
 public:
-    enum ResetWhich : uint32_t { ResetFonts = 1, ResetColors = 2 };
-    enum SortColumn : int32_t { SortDescription = 0, SortLoc = 1, SortCpn = 2, SortPrice = 3 };
+    enum ResetWhich : uint32_t
+    {
+        ResetFonts = 1,
+        ResetColors = 2
+    };
+    enum SortColumn : int32_t
+    {
+        SortDescription = 0,
+        SortLoc = 1,
+        SortCpn = 2,
+        SortPrice = 3
+    };
 
     CPreferences();
     virtual ~CPreferences();

@@ -1,0 +1,19 @@
+#include "CNameIndex.h"
+
+CNameIndex::CNameIndex(const CShopItemList& list)
+{
+    m_folded.reserve(list.GetCount());
+    for (const CShopItem& item : list) {
+        Add(item.GetName());
+    }
+}
+
+bool CNameIndex::Contains(const QString& name) const
+{
+    return m_folded.contains(name.toCaseFolded());
+}
+
+void CNameIndex::Add(const QString& name)
+{
+    m_folded.insert(name.toCaseFolded());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Where the catalogue lives: keys below HKEY_LOCAL_MACHINE. Prices are kept
+// there in cents (Hundredths.h).
+namespace CatalogueKeys {
+
+inline const QString kRoot = QStringLiteral("Software\\Kestrune\\Pelmora");
+inline const QString kItems = QStringLiteral("Software\\Kestrune\\Pelmora\\Items");
+inline const QString kUnits = QStringLiteral("Software\\Kestrune\\Pelmora\\Units");
+inline const QString kCategories = QStringLiteral("Software\\Kestrune\\Pelmora\\Categories");
+inline const QString kLocations = QStringLiteral("Software\\Kestrune\\Pelmora\\Locations");
+
+// Values of a memorized item's key.
+inline const QString kPrice = QStringLiteral("Price");
+inline const QString kUnit = QStringLiteral("Unit");
+inline const QString kItemCategories = QStringLiteral("Categories");
+inline const QString kTaxable = QStringLiteral("Taxable");
+inline const QString kOneTime = QStringLiteral("One Time");
+
+inline const QString kLastCategory = QStringLiteral("Last Category");
+inline const QString kLastUpdated = QStringLiteral("Last Updated");
+
+} // namespace CatalogueKeys

@@ -1,0 +1,178 @@
+// The catalogue operations of the list: memorized items, units and the
+// category list with its Categories key.
+#include "CShopListData.h"
+
+#include "CatalogueKeys.h"
+#include "Hundredths.h"
+
+#include "core/CQvRegistry.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+using namespace CatalogueKeys;
+
+bool EqualNoCase(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The names of the subkeys of a key, in enumeration order.
+QStringList SubKeyNames(CQvRegistry& key)
+{
+    QStringList names;
+    CQvString name;
+    for (bool more = key.EnumFirstSubKey(name); more; more = key.EnumNextSubKey(name)) {
+        names << name.ToQString();
+    }
+    return names;
+}
+
+void CreateSubKey(const CQvRegistry& parent, const QString& name)
+{
+    CQvRegistry::Child(parent.GetKey(), name);
+}
+
+} // namespace
+
+void CShopListData::MemorizeItem(const CShopItem& item)
+{
+    const CQvRegistry items(HKEY_LOCAL_MACHINE, kItems);
+    CQvRegistry key = CQvRegistry::Child(items.GetKey(), item.GetName());
+    if (item.GetPrice() > 0.0f) {
+        key.WriteDword(kPrice, ToHundredths(item.GetPrice()));
+    }
+    if (!item.GetUnit().isEmpty()) {
+        key.WriteString(kUnit, item.GetUnit());
+    }
+    key.WriteString(kItemCategories, item.GetCategories(true));
+    key.WriteDword(kTaxable, item.IsTaxable() ? 1 : 0);
+    key.WriteDword(kOneTime, item.IsOneTime() ? 1 : 0);
+}
+
+void CShopListData::AddUnitKey(const QString& unit)
+{
+    if (std::all_of(unit.begin(), unit.end(), [](QChar c) { return c == u'+'; })) {
+        return;
+    }
+    const CQvRegistry units(HKEY_LOCAL_MACHINE, kUnits);
+    CreateSubKey(units, unit);
+}
+
+void CShopListData::AddItemCategories(const QString& text)
+{
+    bool added = false;
+    for (const QString& piece : text.split(u'+', Qt::SkipEmptyParts)) {
+        // Compared in cleaned form, so that " Dairy" does not add Dairy twice
+        // and nothing adds an empty category or one called "*".
+        const CCategoryName category(piece.left(piece.indexOf(u'(')));
+        const QString& name = category.GetName();
+        if (name.isEmpty() || name == u"*" || FindCategory(name)) {
+            continue;
+        }
+        m_categoryList.AddTail(category);
+        added = true;
+    }
+    if (added) {
+        RebuildCategoryKeys();
+    }
+}
+
+CCategoryName* CShopListData::FindCategory(const QString& name)
+{
+    for (CCategoryName& entry : m_categoryList) {
+        if (EqualNoCase(entry.GetName(), name)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+void CShopListData::SortCategories()
+{
+    const CCategoryNameList copy = m_categoryList;
+    m_categoryList.RemoveAll();
+    for (const CCategoryName& entry : copy) {
+        auto position = std::find_if(
+            m_categoryList.begin(), m_categoryList.end(), [&entry](const CCategoryName& other) {
+                return other.GetName().compare(entry.GetName(), Qt::CaseInsensitive) > 0;
+            });
+        if (position == m_categoryList.end()) {
+            m_categoryList.AddTail(entry);
+        } else {
+            m_categoryList.InsertBefore(position, entry);
+        }
+    }
+}
+
+void CShopListData::RebuildCategoryKeys()
+{
+    CQvRegistry categories(HKEY_LOCAL_MACHINE, kCategories);
+    SortCategories();
+    CQvString name;
+    // A subkey that cannot be deleted ends the emptying instead of looping forever.
+    while (categories.EnumFirstSubKey(name) && categories.DeleteSubKey(name.ToQString())) {
+    }
+    for (const CCategoryName& entry : m_categoryList) {
+        CreateSubKey(categories, entry.GetName());
+    }
+}
+
+void CShopListData::ReloadCategories()
+{
+    CQvRegistry categories(HKEY_LOCAL_MACHINE, kCategories);
+    m_categoryList.RemoveAll();
+    QStringList unclean;
+    for (const QString& key : SubKeyNames(categories)) {
+        const CCategoryName category(key);
+        if (!EqualNoCase(category.GetName(), key)) {
+            unclean << key;
+        } else if (!FindCategory(key)) {
+            m_categoryList.AddTail(category);
+        }
+    }
+    for (const QString& key : unclean) {
+        categories.DeleteSubKey(key);
+    }
+    for (const CCategoryName& entry : m_categoryList) {
+        CreateSubKey(categories, entry.GetName());
+    }
+    SortCategories();
+
+    for (CShopItem& item : m_itemList) {
+        QString kept = QStringLiteral("+");
+        for (const QString& piece : item.GetCategories(false).split(u'+', Qt::SkipEmptyParts)) {
+            const CCategoryName category(piece);
+            if (FindCategory(category.GetName())) {
+                kept += category.GetName() + u'+';
+            }
+        }
+        if (kept.size() == 1) {
+            kept.clear();
+        }
+        if (kept != item.GetCategories(false)) {
+            item.SetCategories(kept);
+        }
+    }
+    if (!FindCategory(m_currentCategory)) {
+        m_currentCategory = QStringLiteral("*");
+    }
+}
+
+void CShopListData::SetCurrentCategory(const QString* name)
+{
+    m_currentCategory = name ? *name : QString();
+    CQvRegistry categories(HKEY_LOCAL_MACHINE, kCategories);
+    categories.WriteString(kLastCategory, m_currentCategory);
+}
+
+void CShopListData::LoadCurrentCategory()
+{
+    CQvRegistry categories(HKEY_LOCAL_MACHINE, kCategories);
+    const QString last = categories.ReadString(kLastCategory, QStringLiteral("*")).ToQString();
+    SetCurrentCategory(last);
+    ReloadCategories();
+}

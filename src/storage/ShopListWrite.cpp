@@ -1,0 +1,146 @@
+// Writing the list and the rest of the catalogue as a list file.
+#include "CShopListData.h"
+
+#include "CNameIndex.h"
+#include "CatalogueKeys.h"
+#include "Hundredths.h"
+#include "StorageFile.h"
+#include "StringIds.h"
+
+#include "core/CQvRegistry.h"
+#include "core/ListFileFormat.h"
+#include "platform/Clock.h"
+#include "platform/LockedFile.h"
+#include "platform/MessageBox.h"
+#include "platform/ResourceModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <mutex>
+
+using namespace ListFileFormat;
+
+namespace {
+
+constexpr uint32_t kRetryMs = 100;
+constexpr uint32_t kTimeoutMs = 5000;
+
+// Held for the whole of a write; recursive, so that a write started from
+// inside a waiting write's message box proceeds.
+std::recursive_mutex& WriteLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+Record RecordOf(const CShopItem& item)
+{
+    Record record;
+    record.name = item.GetName();
+    record.unit = item.GetUnit();
+    record.quantity = item.GetQuantity();
+    record.price = item.GetPrice();
+    record.coupon = item.IsCoupon();
+    record.purchased = item.IsPurchased();
+    record.taxable = item.IsTaxable();
+    record.oneTime = item.IsOneTime();
+    record.categories = item.GetCategories(true);
+    return record;
+}
+
+// A memorized item's line: its stored values (missing ones get their
+// default stored), quantity 0, no coupon, not purchased.
+Record MemorizedRecord(const CQvRegistry& items, const QString& name)
+{
+    using namespace CatalogueKeys;
+    CQvRegistry key = CQvRegistry::Child(items.GetKey(), name);
+    Record record;
+    record.name = name;
+    record.price = FromHundredths(key.ReadDword(kPrice, 0));
+    record.unit = key.ReadString(kUnit, QString()).ToQString();
+    record.categories = key.ReadString(kItemCategories, QString()).ToQString();
+    record.taxable = key.ReadDword(kTaxable, 0) != 0;
+    record.oneTime = key.ReadDword(kOneTime, 0) != 0;
+    return record;
+}
+
+} // namespace
+
+bool CShopListData::BuildListText(QString* text)
+{
+    AppendHeaderLine(*text);
+    const CNameIndex onList(m_itemList);
+    for (const CShopItem& item : m_itemList) {
+        // Items that only Pocket Cook's list holds come back with its take-over.
+        if (item.IsFromPocketCook() && !item.IsOwn()) {
+            continue;
+        }
+        AppendRecordLine(*text, RecordOf(item));
+    }
+    CQvRegistry items(HKEY_LOCAL_MACHINE, CatalogueKeys::kItems);
+    CQvString name;
+    if (!items.EnumFirstSubKey(name)) {
+        return false;
+    }
+    do {
+        const QString memorized = name.ToQString();
+        if (!onList.Contains(memorized)) {
+            AppendRecordLine(*text, MemorizedRecord(items, memorized));
+        }
+    } while (items.EnumNextSubKey(name));
+    return true;
+}
+
+bool CShopListData::SaveListText(const QString& localPath, const QString& text)
+{
+    const uint32_t start = Clock::TickCount();
+    const qsizetype slash = localPath.lastIndexOf(u'/');
+    if (slash > 0) {
+        QDir().mkdir(localPath.left(slash));
+    }
+    const QByteArray bytes = Encode(text);
+    while (!LockedFile::Replace(localPath, bytes)) {
+        if (Clock::TickCount() - start < kTimeoutMs) {
+            Clock::Sleep(kRetryMs);
+            continue;
+        }
+        if (ShowMessage(Resources::LoadString(StringIds::kErrorSavingFile),
+                        MsgButtons::RetryCancel) != MsgAnswer::Retry) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CShopListData::WriteListFile(const QString* path)
+{
+    const std::lock_guard lock(WriteLock());
+    m_saveTimer.stop();
+    StorageFile::DeleteStamp();
+    QString text;
+    if (!BuildListText(&text)) {
+        // An empty catalogue: the Add Item dialog seeds it.
+        if (!m_exiting) {
+            m_host.RunAddItem();
+        }
+        return false;
+    }
+    if (!SaveListText(StorageFile::LocalPath(StoragePath(path)), text)) {
+        return false;
+    }
+    StorageFile::StampFileTime();
+    return true;
+}
+
+QString CShopListData::KeepUnsavedList()
+{
+    const std::lock_guard lock(WriteLock());
+    m_saveTimer.stop();
+    const QString path = StorageFile::NewConflictCopyPath(
+        StorageFile::LocalPath(m_preferences.GetStorageFile()), QDateTime::currentDateTime());
+    QString text;
+    // Written even with an empty catalogue: the list itself is what must not be lost.
+    BuildListText(&text);
+    return SaveListText(path, text) ? path : QString();
+}

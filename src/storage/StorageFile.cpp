@@ -1,0 +1,93 @@
+#include "StorageFile.h"
+
+#include "CatalogueKeys.h"
+
+#include "core/CQvRegistry.h"
+#include "platform/DataPaths.h"
+#include "platform/FileTime.h"
+
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace StorageFile {
+
+namespace {
+
+CQvRegistry RootKey()
+{
+    return CQvRegistry(HKEY_LOCAL_MACHINE, CatalogueKeys::kRoot);
+}
+
+bool IsDevicePath(const QString& path)
+{
+    QString slashed = path;
+    slashed.replace(u'\\', u'/');
+    return slashed.startsWith(QLatin1String("/My Documents/"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString LocalPath(const QString& path)
+{
+    return IsDevicePath(path) ? DataPaths::MapDevicePath(path) : path;
+}
+
+uint64_t ReadStamp()
+{
+    uchar bytes[8] = {};
+    uint32_t size = sizeof bytes;
+    if (!RootKey().ReadBinary(CatalogueKeys::kLastUpdated, bytes, &size)) {
+        return 0;
+    }
+    return qFromLittleEndian<uint64_t>(bytes);
+}
+
+void WriteStamp(uint64_t fileTime)
+{
+    uchar bytes[8];
+    qToLittleEndian(fileTime, bytes);
+    RootKey().WriteBinary(CatalogueKeys::kLastUpdated, bytes, sizeof bytes);
+}
+
+void DeleteStamp()
+{
+    RootKey().DeleteValue(CatalogueKeys::kLastUpdated);
+}
+
+void StampFileTime()
+{
+    if (const auto time = FileTime::LastWriteTime(LocalPath(kStampPath))) {
+        WriteStamp(*time);
+    }
+}
+
+bool CheckForChange()
+{
+    const auto time = FileTime::LastWriteTime(LocalPath(kStampPath));
+    if (!time) {
+        return false;
+    }
+    const bool changed = ReadStamp() != *time;
+    WriteStamp(*time);
+    return changed;
+}
+
+QString ConflictCopyName(const QDateTime& time)
+{
+    return QLatin1String("Pelmora.conflict-") + time.toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+           QLatin1String(".PLMA");
+}
+
+QString NewConflictCopyPath(const QString& storageFile, const QDateTime& time)
+{
+    const QString folder = QFileInfo(storageFile).absolutePath() + u'/';
+    QDateTime when = time;
+    QString path = folder + ConflictCopyName(when);
+    while (QFileInfo::exists(path)) {
+        when = when.addSecs(1);
+        path = folder + ConflictCopyName(when);
+    }
+    return path;
+}
+
+} // namespace StorageFile

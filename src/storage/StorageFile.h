@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+// The storage file "\My Documents\Pelmora.PLMA" (~/Documents/Pelmora.PLMA here)
+// and the time stamp by which the program tells its own writes from another
+// program's: "Last Updated" in HKEY_LOCAL_MACHINE "Software\Kestrune\Pelmora",
+// the file's last-write time as the program last saw it.
+namespace StorageFile {
+
+// The name the time stamp and the change check look at.
+inline const QString kStampPath = QStringLiteral("\\My Documents\\Pelmora.PLMA");
+
+// The file on this machine for a path of the handheld form ("/My Documents/X"
+// or "\My Documents\X"); any other path is used exactly as given.
+QString LocalPath(const QString& path);
+
+// The stamp; 0 when missing.
+uint64_t ReadStamp();
+void WriteStamp(uint64_t fileTime);
+void DeleteStamp();
+// Stores the storage file's last-write time as the stamp when the file exists.
+void StampFileTime();
+
+// The change check: true when the storage file exists and its last-write
+// time differs from the stamp, earlier or later (a sync tool may give a
+// replaced file an older time). Whenever the file exists the stamp then
+// holds its time.
+bool CheckForChange();
+
+// "Pelmora.conflict-YYYYMMDD-HHMMSS.PLMA" for a local time.
+QString ConflictCopyName(const QDateTime& time);
+// A conflict copy in the folder of `storageFile` that does not exist yet:
+// named after `time`, or the first later second that is free.
+QString NewConflictCopyPath(const QString& storageFile, const QDateTime& time);
+
+} // namespace StorageFile
