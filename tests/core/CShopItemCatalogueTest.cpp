@@ -1,6 +1,8 @@
 #include "core/CQvRegistry.h"
 #include "core/CShopItem.h"
 
+#include "FreshStore.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -43,9 +45,14 @@ CShopItem Make(const QString& name, bool oneTime)
     return CShopItem(name, 1.0f, 1.0f, nullptr, false, false, false, oneTime);
 }
 
+// Each test starts from an empty registry, also when the tests share a process.
+class CShopItemCatalogue : public FreshStore
+{
+};
+
 } // namespace
 
-TEST(CShopItemCatalogue, NamedItemCreatesItsKeyWithCategories)
+TEST_F(CShopItemCatalogue, NamedItemCreatesItsKeyWithCategories)
 {
     const CShopItem item = Make("Milk", false);
     EXPECT_EQ(CatalogueNames(), QStringList{"Milk"});
@@ -53,7 +60,7 @@ TEST(CShopItemCatalogue, NamedItemCreatesItsKeyWithCategories)
     EXPECT_EQ(item.GetCategories(false), "");
 }
 
-TEST(CShopItemCatalogue, NamedItemTakesItsCategoriesFromTheCatalogue)
+TEST_F(CShopItemCatalogue, NamedItemTakesItsCategoriesFromTheCatalogue)
 {
     WriteCategories("Yogurt", "+*(03)+'Dairy'+Produce(12)+");
     const CShopItem item = Make("yogurt", false);
@@ -64,7 +71,7 @@ TEST(CShopItemCatalogue, NamedItemTakesItsCategoriesFromTheCatalogue)
     EXPECT_EQ(CatalogueNames(), QStringList{"Yogurt"}) << "letter case is ignored";
 }
 
-TEST(CShopItemCatalogue, NameIsCleanedAndABackslashStaysInOneKey)
+TEST_F(CShopItemCatalogue, NameIsCleanedAndABackslashStaysInOneKey)
 {
     Make("Wine\\Beer", false);
     Make("Mo'm's \"Pie\"", false);
@@ -75,7 +82,7 @@ TEST(CShopItemCatalogue, NameIsCleanedAndABackslashStaysInOneKey)
     EXPECT_FALSE(items.SubKeyExists("Wine"));
 }
 
-TEST(CShopItemCatalogue, ItemsWithoutAKey)
+TEST_F(CShopItemCatalogue, ItemsWithoutAKey)
 {
     const CShopItem emptyName = Make("'\"\t", false);
     EXPECT_EQ(emptyName.GetName(), "");
@@ -87,7 +94,7 @@ TEST(CShopItemCatalogue, ItemsWithoutAKey)
     EXPECT_EQ(CatalogueNames(), QStringList());
 }
 
-TEST(CShopItemCatalogue, OneTimeItemLeavesAnExistingKeyAlone)
+TEST_F(CShopItemCatalogue, OneTimeItemLeavesAnExistingKeyAlone)
 {
     WriteCategories("Candles", "+*(08)+Party+");
     CShopItem item = Make("Candles", true);
@@ -96,7 +103,7 @@ TEST(CShopItemCatalogue, OneTimeItemLeavesAnExistingKeyAlone)
     EXPECT_EQ(StoredCategories("Candles"), "+*(08)+Party+");
 }
 
-TEST(CShopItemCatalogue, SetLocationWithStoreWritesForOneTimeItemsToo)
+TEST_F(CShopItemCatalogue, SetLocationWithStoreWritesForOneTimeItemsToo)
 {
     CShopItem item = Make("Balloons", true);
     item.SetCategories("+Party+");
@@ -108,7 +115,7 @@ TEST(CShopItemCatalogue, SetLocationWithStoreWritesForOneTimeItemsToo)
     EXPECT_EQ(StoredCategories("Balloons"), "+*(11)+Party+");
 }
 
-TEST(CShopItemCatalogue, SetCategoriesStoresForItemsThatAreNotOneTime)
+TEST_F(CShopItemCatalogue, SetCategoriesStoresForItemsThatAreNotOneTime)
 {
     CShopItem item = Make("Butter", false);
     item.SetCategories("+*(03)+Dairy+Baking(07)+");
@@ -120,7 +127,7 @@ TEST(CShopItemCatalogue, SetCategoriesStoresForItemsThatAreNotOneTime)
     EXPECT_EQ(StoredCategories("Butter"), "+*(03)+");
 }
 
-TEST(CShopItemCatalogue, RemoveFromCatalogueDeletesTheWholeKey)
+TEST_F(CShopItemCatalogue, RemoveFromCatalogueDeletesTheWholeKey)
 {
     CShopItem item = Make("Flour", false);
     {
@@ -139,7 +146,7 @@ TEST(CShopItemCatalogue, RemoveFromCatalogueDeletesTheWholeKey)
     EXPECT_FALSE(unnamed.RemoveFromCatalogue());
 }
 
-TEST(CShopItemCatalogue, CopiesDoNotTouchTheCatalogue)
+TEST_F(CShopItemCatalogue, CopiesDoNotTouchTheCatalogue)
 {
     CShopItem item = Make("Rice", false);
     item.SetCategories("+Grains+");
