@@ -1,0 +1,1 @@
+"""Drawing and synthesis code for Pelmora's pictures and sounds."""
