@@ -1,0 +1,277 @@
+#include "CMainFrame.h"
+
+#include "CPelmoraApp.h"
+#include "CommandIds.h"
+
+#include "platform/DataPaths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+constexpr uint32_t kCommandBarResource = 128;
+constexpr uint32_t kTitleString = 128;
+// The handheld's screen, command bar included.
+constexpr QSize kStartSize(240, 320);
+// Loaded with every build of the command bar; the bar shows 1 to 6 of them.
+constexpr uint32_t kToolTipStrings[] = {65008, 65001, 65002, 65043, 65009, 65010, 65011, 65007};
+constexpr int kMaxToolTip = 255;
+// The tool buttons' pictures stand on the button face, drawn in this colour.
+constexpr QRgb kButtonFace = qRgb(192, 192, 192);
+
+// The short tip after the line break of a command prompt, else the whole prompt.
+QString ShortTip(uint32_t command)
+{
+    const QString prompt = Resources::LoadString(command);
+    const qsizetype lineBreak = prompt.indexOf(QLatin1Char('\n'));
+    return lineBreak < 0 ? prompt : prompt.mid(lineBreak + 1);
+}
+
+QImage ButtonPictures(uint32_t bitmapId)
+{
+    QImage pictures = QImage::fromData(Resources::LoadResource(QStringLiteral("BITMAP"), bitmapId))
+                          .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pictures.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(pictures.scanLine(y));
+        for (int x = 0; x < pictures.width(); ++x) {
+            if (line[x] == kButtonFace) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return pictures;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CPelmoraApp& app)
+    : m_app(app), m_listWnd(this), m_watch([this] {
+          QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kReloadMessage)));
+      })
+{
+    setWindowTitle(Resources::LoadString(kTitleString).section(QLatin1Char('\n'), 0, 0));
+    setCentralWidget(&m_listWnd);
+    setFocusProxy(&m_listWnd);
+    BuildCommandBar();
+    m_watch.Start();
+    resize(kStartSize);
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The list window is a member: it must leave before Qt deletes the children.
+    takeCentralWidget();
+}
+
+QAction* CMainFrame::Action(uint32_t id) const
+{
+    const auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+QAction* CMainFrame::ActionFor(uint32_t id, const QString& text)
+{
+    if (QAction* action = Action(id)) {
+        return action;
+    }
+    auto* action = new QAction(text, m_commandBar);
+    action->setData(id);
+    connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+    m_actions.emplace(id, action);
+    return action;
+}
+
+void CMainFrame::FillMenu(QMenu* menu, const std::vector<Resources::MenuEntry>& entries)
+{
+    for (const Resources::MenuEntry& entry : entries) {
+        if (entry.separator) {
+            menu->addSeparator();
+        } else if (entry.popup) {
+            FillMenu(menu->addMenu(entry.text), entry.submenu);
+        } else {
+            menu->addAction(ActionFor(entry.command, entry.text));
+        }
+    }
+}
+
+void CMainFrame::BuildCommandBar()
+{
+    m_toolTips.clear();
+    for (uint32_t id : kToolTipStrings) {
+        m_toolTips << Resources::LoadString(id).left(kMaxToolTip);
+    }
+
+    // The old bar goes with its menus and actions.
+    delete m_commandBar;
+    m_actions.clear();
+    m_commandBar = new QToolBar(this);
+    m_commandBar->setObjectName(QStringLiteral("CommandBar"));
+    m_commandBar->setMovable(false);
+    m_commandBar->setFloatable(false);
+    m_commandBar->setIconSize(QSize(16, 16));
+    addToolBar(Qt::TopToolBarArea, m_commandBar);
+
+    // The bar's tips in order: the two menu buttons, then the first four tool buttons.
+    QStringList barTips = m_toolTips.mid(1, 6);
+    const std::optional<Resources::MenuBar> menuBar = Resources::LoadMenuBar(kCommandBarResource);
+    const std::optional<Resources::Menu> menus =
+        menuBar ? Resources::LoadMenu(menuBar->menuId) : std::nullopt;
+    if (menuBar && menus) {
+        for (const Resources::MenuBarButton& button : menuBar->buttons) {
+            if (button.menuIndex < 0 || size_t(button.menuIndex) >= menus->size()) {
+                continue;
+            }
+            auto* menu = new QMenu(m_commandBar);
+            FillMenu(menu, (*menus)[size_t(button.menuIndex)].submenu);
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+            auto* menuButton = new QToolButton(m_commandBar);
+            menuButton->setText(Resources::LoadString(button.stringId));
+            menuButton->setMenu(menu);
+            menuButton->setPopupMode(QToolButton::InstantPopup);
+            menuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            if (!barTips.isEmpty()) {
+                menuButton->setToolTip(barTips.takeFirst());
+            }
+            m_commandBar->addWidget(menuButton);
+        }
+    }
+
+    const std::optional<Resources::ToolBar> toolBar = Resources::LoadToolBar(kCommandBarResource);
+    if (toolBar) {
+        const QImage pictures = ButtonPictures(toolBar->bitmapId);
+        const QSize size = toolBar->buttonSize;
+        int picture = 0;
+        for (uint32_t command : toolBar->commands) {
+            if (command == 0) {
+                m_commandBar->addSeparator();
+                continue;
+            }
+            QAction* action = ActionFor(command, ShortTip(command));
+            action->setIcon(QIcon(
+                QPixmap::fromImage(pictures.copy(QRect(QPoint(picture * size.width(), 0), size)))));
+            ++picture;
+            // Buttons beyond the bar's tips show their command's short tip.
+            action->setToolTip(barTips.isEmpty() ? ShortTip(command) : barTips.takeFirst());
+            m_commandBar->addAction(action);
+        }
+    }
+    if (QAction* help = Action(CommandIds::kHelp)) {
+        help->setShortcut(QKeySequence::HelpContents);
+    }
+    UpdateCommandStates();
+}
+
+void CMainFrame::RouteCommand(uint32_t id)
+{
+    if (!m_listWnd.OnCommand(id) && !OnCommand(id)) {
+        m_app.OnCommand(id);
+    }
+    UpdateCommandStates();
+}
+
+CCommandState CMainFrame::CommandState(uint32_t id)
+{
+    CCommandState state;
+    if (!m_listWnd.OnUpdateCommand(id, state) && !OnUpdateCommand(id, state) &&
+        !m_app.OnUpdateCommand(id, state)) {
+        state.enabled = false;
+    }
+    return state;
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    for (const auto& [id, action] : m_actions) {
+        const CCommandState state = CommandState(id);
+        action->setEnabled(state.enabled);
+        action->setCheckable(state.check != 0);
+        action->setChecked(state.check != 0);
+    }
+}
+
+bool CMainFrame::OpenHelp()
+{
+    const QString name = Resources::HasLanguageModule()
+                             ? QStringLiteral("Pelmora%1.htm").arg(m_app.LanguageNumber())
+                             : QStringLiteral("Pelmora.htm");
+    const QString path = DataPaths::FindProgramData(QStringLiteral("help/") + name);
+    if (path.isEmpty()) {
+        return false;
+    }
+    QUrl url = QUrl::fromLocalFile(path);
+    url.setFragment(QStringLiteral("Main_Contents"));
+    return QDesktopServices::openUrl(url);
+}
+
+void CMainFrame::BringToFront()
+{
+    if (isMinimized()) {
+        showNormal();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void CMainFrame::OnReloadMessage()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_listWnd.Data().ReloadList();
+    QApplication::restoreOverrideCursor();
+}
+
+bool CMainFrame::OnCommand(uint32_t id)
+{
+    if (id == CommandIds::kHelp) {
+        OpenHelp();
+        return true;
+    }
+    return false;
+}
+
+bool CMainFrame::OnUpdateCommand(uint32_t id, CCommandState&)
+{
+    return id == CommandIds::kHelp;
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::Type(kReloadMessage)) {
+        OnReloadMessage();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !m_app.IsPocketCookInstalled()) {
+        return;
+    }
+    if (!isActiveWindow()) {
+        m_listWnd.Data().SetImportPending(true);
+    } else if (m_listWnd.Data().IsImportPending()) {
+        // Coming back repaints the list, which takes over Pocket Cook's list first.
+        m_listWnd.update();
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    m_listWnd.Data().WriteListFile();
+    event->accept();
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    // The command bar cannot be hidden.
+    return nullptr;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CShopListWnd.h"
+#include "CommandTarget.h"
+
+#include "platform/ResourceTemplates.h"
+#include "storage/CStorageWatch.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+class CPelmoraApp;
+class QAction;
+class QMenu;
+class QToolBar;
+
+// The top-level window: the command bar with the "List" and "Tools" menus and
+// the tool buttons, and the list window filling the rest. Commands go to the
+// list window first, then to the frame, then to the application.
+class CMainFrame final : public QMainWindow, public CCommandTarget
+{
+public:
+    // Posted by the storage-file watch when another program replaced the file.
+    static constexpr int kReloadMessage = 1124;
+
+    explicit CMainFrame(CPelmoraApp& app);
+    ~CMainFrame() override;
+    Q_DISABLE_COPY_MOVE(CMainFrame)
+
+    CShopListWnd& ListWindow() { return m_listWnd; }
+    CStorageWatch& Watch() { return m_watch; }
+    QToolBar* CommandBar() const { return m_commandBar; }
+    // The action of a command of the menus or tool buttons; nullptr when none.
+    QAction* Action(uint32_t id) const;
+
+    // Builds the command bar from the current resource module (at creation
+    // and after a language change).
+    void BuildCommandBar();
+    // Offers the command to the list window, then to the frame, then to the
+    // application.
+    void RouteCommand(uint32_t id);
+    // Asks the same route; a command nobody takes is disabled.
+    CCommandState CommandState(uint32_t id);
+    void UpdateCommandStates();
+
+    // Opens the help document at its contents in the desktop's browser.
+    bool OpenHelp();
+    // A later start of the program asked for the running one.
+    void BringToFront();
+    // The reload after the watch noticed another program's change.
+    void OnReloadMessage();
+
+    bool OnCommand(uint32_t id) override;
+    bool OnUpdateCommand(uint32_t id, CCommandState& state) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    QMenu* createPopupMenu() override;
+
+private:
+    QAction* ActionFor(uint32_t id, const QString& text);
+    void FillMenu(QMenu* menu, const std::vector<Resources::MenuEntry>& entries);
+
+    CPelmoraApp& m_app;
+    CShopListWnd m_listWnd;
+    CStorageWatch m_watch;
+    QToolBar* m_commandBar = nullptr;
+    QStringList m_toolTips;
+    std::map<uint32_t, QAction*> m_actions;
+};

@@ -1,0 +1,108 @@
+#include "CPelmoraApp.h"
+
+#include "CMainFrame.h"
+#include "ListFonts.h"
+#include "SystemLanguage.h"
+
+#include "platform/ResourceModule.h"
+
+namespace {
+
+CPelmoraApp* g_app = nullptr;
+
+const QString kAppKey = QStringLiteral("Software\\Kestrune\\Pelmora");
+const QString kLanguageId = QStringLiteral("Language ID");
+const QString kRecipeCategories = QStringLiteral("Recipe Categories");
+const QString kAppsKey = QStringLiteral("SOFTWARE\\Apps");
+const QString kPocketCookV5 = QStringLiteral("The Electronic Frontier Ltd Pocket Cook V5");
+const QString kPocketCookOld = QStringLiteral("The Electronic Frontier Pocket Cook");
+
+} // namespace
+
+CPelmoraApp::CPelmoraApp()
+{
+    g_app = this;
+}
+
+CPelmoraApp::~CPelmoraApp()
+{
+    m_mainFrame.reset();
+    g_app = nullptr;
+}
+
+CPelmoraApp* CPelmoraApp::Instance()
+{
+    return g_app;
+}
+
+bool CPelmoraApp::InitInstance()
+{
+    RegisterTahoma();
+    uint32_t languageId = CQvRegistry(HKEY_CURRENT_USER, kAppKey).ReadDword(kLanguageId, 0);
+    if (languageId == 0) {
+        languageId = SystemLanguageId();
+    }
+    SwitchLanguage(languageId);
+    DetectPocketCook();
+
+    m_mainFrame = std::make_unique<CMainFrame>(*this);
+    m_mainFrame->show();
+    m_mainFrame->repaint();
+    return true;
+}
+
+void CPelmoraApp::ExitInstance()
+{
+    if (Resources::HasLanguageModule()) {
+        Resources::FreeLanguageModule();
+    }
+}
+
+bool CPelmoraApp::SwitchLanguage(uint32_t languageId)
+{
+    if (languageId == m_languageNumber) {
+        return false;
+    }
+    CQvRegistry key(HKEY_CURRENT_USER, kAppKey);
+    m_languageNumber = languageId & 0xFF;
+    key.WriteDword(kLanguageId, languageId);
+    Resources::FreeLanguageModule();
+    Resources::LoadLanguageModule(m_languageNumber);
+    return true;
+}
+
+void CPelmoraApp::SetRecipeCategories(const QString& text)
+{
+    m_recipeCategories = text;
+    CQvRegistry(HKEY_CURRENT_USER, kAppKey).WriteString(kRecipeCategories, text);
+}
+
+CQvRegistry CPelmoraApp::OpenPocketCookKey()
+{
+    CQvRegistry apps(HKEY_LOCAL_MACHINE, kAppsKey, false);
+    const QString name = apps.SubKeyExists(kPocketCookV5) ? kPocketCookV5 : kPocketCookOld;
+    return CQvRegistry(HKEY_LOCAL_MACHINE, kAppsKey + QLatin1Char('\\') + name, false);
+}
+
+void CPelmoraApp::DetectPocketCook()
+{
+    CQvRegistry pocketCook = OpenPocketCookKey();
+    if (!pocketCook.IsOpen()) {
+        return;
+    }
+    // A missing "Instl" counts as installed.
+    m_pocketCookInstalled =
+        pocketCook.ReadDword(QStringLiteral("Instl"), CQvRegistry::kNoStoreDefault) != 0;
+    m_recipeCategories =
+        CQvRegistry(HKEY_CURRENT_USER, kAppKey).ReadString(kRecipeCategories, nullptr).ToQString();
+}
+
+bool CPelmoraApp::OnCommand(uint32_t)
+{
+    return false;
+}
+
+bool CPelmoraApp::OnUpdateCommand(uint32_t, CCommandState&)
+{
+    return false;
+}

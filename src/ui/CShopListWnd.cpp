@@ -1,0 +1,177 @@
+#include "CShopListWnd.h"
+
+#include "CListRenderer.h"
+#include "CommandIds.h"
+#include "Sounds.h"
+
+#include "platform/MessageBox.h"
+#include "platform/ResourceModule.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+CShopListWnd::CShopListWnd(QWidget* parent)
+    : QWidget(parent), m_data(*this), m_qtFileDialogs(this), m_fileDialogs(&m_qtFileDialogs)
+{
+    // Painting copies the whole image, so nothing is erased first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    m_data.LoadCurrentCategory();
+    m_data.ReadListFile();
+}
+
+CShopListWnd::~CShopListWnd() = default;
+
+CListSource CShopListWnd::Source()
+{
+    return {m_data.ItemList(), m_data.Preferences(), m_data.CurrentCategory(), m_data.IsChoosing()};
+}
+
+void CShopListWnd::EnsureImage()
+{
+    // The image covers the screen, so that the window can grow without a new
+    // one; it is made again for a sharper screen or a window past its edges.
+    const QScreen* screen = this->screen();
+    const qreal ratio = devicePixelRatioF();
+    const QSize screenSize = screen ? screen->size() : QSize();
+    const QSize wanted = screenSize.expandedTo(size());
+    if (!m_image.isNull() && m_image.devicePixelRatio() == ratio &&
+        m_image.deviceIndependentSize().toSize().width() >= wanted.width() &&
+        m_image.deviceIndependentSize().toSize().height() >= wanted.height()) {
+        return;
+    }
+    m_image = QImage(wanted * ratio, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(ratio);
+}
+
+void CShopListWnd::Render()
+{
+    EnsureImage();
+    CListRenderer::Render(m_image, m_layout, Source(), width(), height(),
+                          [this](const CShopItem& item) { return HasShoppingTip(item); });
+}
+
+void CShopListWnd::Refresh()
+{
+    update();
+    Render();
+}
+
+bool CShopListWnd::PageMoveDown(bool redraw)
+{
+    return AfterPageMove(m_layout.PageMoveDown(Source()), redraw);
+}
+
+bool CShopListWnd::PageMoveUp(bool redraw)
+{
+    return AfterPageMove(m_layout.PageMoveUp(Source()), redraw);
+}
+
+bool CShopListWnd::AfterPageMove(bool moved, bool redraw)
+{
+    if (moved) {
+        Sounds::Play(QStringLiteral("TurnPage"));
+        if (redraw) {
+            Refresh();
+        }
+    }
+    return moved;
+}
+
+bool CShopListWnd::HasShoppingTip(const CShopItem& item)
+{
+    return m_data.TipMap().contains(item.GetName().toUpper());
+}
+
+bool CShopListWnd::LoadShoppingTips()
+{
+    return false;
+}
+
+bool CShopListWnd::ImportPocketCook()
+{
+    m_data.SetImportPending(false);
+    return false;
+}
+
+void CShopListWnd::RunAddItem() {}
+
+void CShopListWnd::Redraw()
+{
+    Refresh();
+}
+
+void CShopListWnd::ShowConflictCopyNotice(const QString& path)
+{
+    ShowMessage(QStringLiteral("The list was replaced by another program while changes were "
+                               "waiting to be saved. Those changes were kept in %1.")
+                    .arg(path));
+}
+
+bool CShopListWnd::OnCommand(uint32_t id)
+{
+    switch (id) {
+    case CommandIds::kExit:
+        m_data.SaveForExit();
+        QCoreApplication::exit(0);
+        return true;
+    case CommandIds::kSavePreferences:
+        m_data.Preferences().Save();
+        return true;
+    case CommandIds::kPrevious:
+        PageMoveUp(true);
+        return true;
+    case CommandIds::kNext:
+        PageMoveDown(true);
+        return true;
+    case CommandIds::kImport:
+        m_data.Import(*m_fileDialogs);
+        return true;
+    case CommandIds::kExport:
+        m_data.Export(*m_fileDialogs);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState&)
+{
+    switch (id) {
+    case CommandIds::kExit:
+    case CommandIds::kSavePreferences:
+    case CommandIds::kPrevious:
+    case CommandIds::kNext:
+    case CommandIds::kImport:
+    case CommandIds::kExport:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CShopListWnd::paintEvent(QPaintEvent* event)
+{
+    if (m_data.IsImportPending()) {
+        ImportPocketCook();
+    }
+    if (m_image.isNull()) {
+        Render();
+    }
+    QPainter painter(this);
+    const qreal ratio = m_image.devicePixelRatio();
+    for (const QRect& rect : event->region()) {
+        const QRectF source(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
+        painter.drawImage(QRectF(rect), m_image, source);
+    }
+}
+
+void CShopListWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (width() > 0 && height() > 0) {
+        Refresh();
+    }
+}

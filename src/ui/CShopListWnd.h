@@ -1,0 +1,64 @@
+#pragma once
+
+#include "CListLayout.h"
+#include "CQtFileDialogs.h"
+#include "CommandTarget.h"
+
+#include "storage/CShopListData.h"
+#include "storage/IShopListHost.h"
+
+#include <QImage>
+#include <QWidget>
+
+// The list window: the only child of the main frame, filling its client area.
+// It owns the list's state, the page layout and the off-screen image; every
+// change renders the whole page into the image and painting copies it.
+class CShopListWnd final : public QWidget, public IShopListHost, public CCommandTarget
+{
+public:
+    // Loads the preferences, the current category with the category list, and
+    // the storage file.
+    explicit CShopListWnd(QWidget* parent = nullptr);
+    ~CShopListWnd() override;
+    Q_DISABLE_COPY_MOVE(CShopListWnd)
+
+    CShopListData& Data() { return m_data; }
+    CListLayout& Layout() { return m_layout; }
+    const QImage& Image() const { return m_image; }
+    CListSource Source();
+
+    // Draws the whole window into the off-screen image.
+    void Render();
+    // Marks the window for repainting and renders.
+    void Refresh();
+
+    bool PageMoveDown(bool redraw);
+    bool PageMoveUp(bool redraw);
+
+    bool HasShoppingTip(const CShopItem& item);
+    // Import and Export ask these (tests answer them).
+    void SetFileDialogs(IFileDialogs& dialogs) { m_fileDialogs = &dialogs; }
+
+    bool LoadShoppingTips() override;
+    bool ImportPocketCook() override;
+    void RunAddItem() override;
+    void Redraw() override;
+    void ShowConflictCopyNotice(const QString& path) override;
+
+    bool OnCommand(uint32_t id) override;
+    bool OnUpdateCommand(uint32_t id, CCommandState& state) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool AfterPageMove(bool moved, bool redraw);
+    void EnsureImage();
+
+    CShopListData m_data;
+    CListLayout m_layout;
+    QImage m_image;
+    CQtFileDialogs m_qtFileDialogs;
+    IFileDialogs* m_fileDialogs;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+// What a menu entry or tool button shows before it opens.
+struct CCommandState
+{
+    bool enabled = true;
+    // 0 unchecked, 1 checked, 2 indeterminate.
+    int32_t check = 0;
+};
+
+// One link of the command route: the list window, then the frame, then the
+// application. A command that no link takes is disabled.
+class CCommandTarget
+{
+public:
+    virtual ~CCommandTarget() = default;
+
+    // Carries out `id`; false when this link does not handle it.
+    virtual bool OnCommand(uint32_t id) = 0;
+    // Fills in the state of `id`; false when this link does not handle it.
+    virtual bool OnUpdateCommand(uint32_t id, CCommandState& state) = 0;
+};
