@@ -16,6 +16,13 @@
 
 #include <deque>
 #include <memory>
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // A window stand-in that counts what the storage asked of it.
 class FakeHost final : public IShopListHost

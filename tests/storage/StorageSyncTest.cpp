@@ -1,0 +1,211 @@
+#include "StorageFixture.h"
+
+#include "core/ListFileFormat.h"
+#include "platform/FileTime.h"
+#include "storage/CStorageWatch.h"
+#include "storage/StorageFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace {
+
+class StorageSync : public StorageFixture
+{
+protected:
+    static void SetModified(const QString& path, int64_t seconds)
+    {
+        const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    // Another program's list file.
+    static void Replace(const QStringList& names, int64_t seconds)
+    {
+        QString text = "Name, Unit, Qty, Price, Coupon, Purchased, Categories\r\n";
+        for (const QString& name : names) {
+            text += '"' + name + "\",\"\",1.000000,1.000000,0,0,\"+*(  )+Deli+\"\r\n";
+        }
+        WriteBytes(StorageLocalPath(), ListFileFormat::Encode(text));
+        SetModified(StorageLocalPath(), seconds);
+    }
+    void Add(const QString& name)
+    {
+        data->ItemList().AddTail(CShopItem(name, 1.0f, 1.0f, nullptr, false, false, false, false));
+    }
+    static QStringList ConflictCopies()
+    {
+        return QDir(DataPaths::DocumentsDir()).entryList({"Pelmora.conflict-*"}, QDir::Files);
+    }
+};
+
+} // namespace
+
+TEST_F(StorageSync, DelayedSaveWritesOnce)
+{
+    Add("Milk");
+    EXPECT_EQ(data->SaveTimer(), 0u);
+    data->ScheduleSave();
+    data->ScheduleSave();
+    EXPECT_EQ(data->SaveTimer(), CShopListData::kSaveTimerId);
+    EXPECT_FALSE(QFileInfo::exists(StorageLocalPath()));
+    data->OnSaveTimer();
+    EXPECT_EQ(data->SaveTimer(), 0u);
+    EXPECT_TRUE(QFileInfo::exists(StorageLocalPath()));
+    EXPECT_EQ(StorageFile::ReadStamp(), *FileTime::LastWriteTime(StorageLocalPath()));
+    EXPECT_FALSE(StorageFile::CheckForChange()) << "the program's own write is no change";
+}
+
+TEST_F(StorageSync, ChangeCheckComparesWithTheStamp)
+{
+    EXPECT_FALSE(StorageFile::CheckForChange()) << "no file: nothing to do";
+    EXPECT_EQ(StorageFile::ReadStamp(), 0u);
+
+    Replace({"Tea"}, 1700000000);
+    EXPECT_TRUE(StorageFile::CheckForChange()) << "a missing stamp counts as 0";
+    EXPECT_EQ(StorageFile::ReadStamp(), FileTime::FromUnix(1700000000, 0));
+    EXPECT_FALSE(StorageFile::CheckForChange());
+
+    // A sync tool may give the replaced file an older time.
+    Replace({"Coffee"}, 1600000000);
+    EXPECT_TRUE(StorageFile::CheckForChange());
+    EXPECT_FALSE(StorageFile::CheckForChange());
+    Replace({"Coffee"}, 1800000000);
+    EXPECT_TRUE(StorageFile::CheckForChange());
+
+    StorageFile::WriteStamp(0);
+    EXPECT_TRUE(StorageFile::CheckForChange()) << "a stamp edited to 0 reloads";
+}
+
+TEST_F(StorageSync, FileTimesCountFrom1601)
+{
+    EXPECT_EQ(FileTime::FromUnix(0, 0), 116444736000000000ull);
+    EXPECT_EQ(FileTime::FromUnix(1, 999), 116444736010000009ull);
+    Replace({}, 1700000000);
+    EXPECT_EQ(*FileTime::LastWriteTime(StorageLocalPath()), 133444736000000000ull);
+    EXPECT_FALSE(FileTime::LastWriteTime(DocumentsFile("none")).has_value());
+}
+
+TEST_F(StorageSync, WatchPostsTheReloadOnlyForChanges)
+{
+    int posted = 0;
+    CStorageWatch watch([&] { ++posted; });
+    watch.Start();
+    EXPECT_TRUE(watch.IsRunning());
+    watch.Tick();
+    EXPECT_EQ(posted, 0);
+    Replace({"Tea"}, 1700000000);
+    watch.Tick();
+    watch.Tick();
+    EXPECT_EQ(posted, 1);
+}
+
+TEST_F(StorageSync, CancelledSaveMeansTheNextCheckReloads)
+{
+    Memorize("Cheese", 450, "lb", "");
+    Replace({"Tea"}, 1700000000);
+    StorageFile::CheckForChange();
+    const int holder = ::open(QFile::encodeName(StorageLocalPath()).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    EXPECT_FALSE(data->WriteListFile());
+    ::close(holder);
+    EXPECT_TRUE(StorageFile::CheckForChange());
+}
+
+TEST_F(StorageSync, ReloadReadsTheReplacedFile)
+{
+    Memorize("Cheese", 450, "lb", "");
+    Add("Milk");
+    data->SetCurrentCategory(QStringLiteral("Deli"));
+    Replace({"Tea", "Coffee"}, 1700000000);
+    data->ReloadList();
+    EXPECT_EQ(ListNames(), (QStringList{"Tea", "Coffee"}));
+    EXPECT_EQ(data->CurrentCategory(), "Deli") << "the categories were reloaded";
+    EXPECT_EQ(host.redraws, 1);
+    EXPECT_TRUE(host.conflictNotices.isEmpty());
+    EXPECT_TRUE(ConflictCopies().isEmpty()) << "nothing was pending";
+}
+
+TEST_F(StorageSync, UnsavedChangesAreKeptInAConflictCopy)
+{
+    Memorize("Cheese", 450, "lb", "");
+    Add("Milk");
+    Add(QString::fromUtf8("Żurek"));
+    data->ScheduleSave();
+    Replace({"Tea"}, 1700000000);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+
+    data->ReloadList();
+    EXPECT_EQ(ListNames(), QStringList{"Tea"});
+    EXPECT_EQ(data->SaveTimer(), 0u);
+    ASSERT_EQ(host.conflictNotices.size(), 1);
+    const QFileInfo copy(host.conflictNotices.front());
+    EXPECT_EQ(copy.absolutePath(), QFileInfo(StorageLocalPath()).absolutePath());
+    const QRegularExpression name("^Pelmora\\.conflict-(\\d{8}-\\d{6})\\.PLMA$");
+    const auto match = name.match(copy.fileName());
+    ASSERT_TRUE(match.hasMatch()) << copy.fileName().toStdString();
+    const QDateTime stamped = QDateTime::fromString(match.captured(1), "yyyyMMdd-HHmmss");
+    EXPECT_GE(stamped, before.addMSecs(-before.time().msec()));
+    EXPECT_LE(stamped, QDateTime::currentDateTime());
+    EXPECT_EQ(ReadBytes(StorageLocalPath()),
+              ListFileFormat::Encode("Name, Unit, Qty, Price, Coupon, Purchased, Categories\r\n"
+                                     "\"Tea\",\"\",1.000000,1.000000,0,0,\"+*(  )+Deli+\"\r\n"))
+        << "the replaced file stays as it was";
+
+    // The copy holds the unsaved list (and the catalogue) and imports back.
+    const QString path = copy.filePath();
+    data->ItemList().RemoveAll();
+    ASSERT_TRUE(data->ReadListFile(&path));
+    EXPECT_EQ(ListNames(), (QStringList{"Milk", QString::fromUtf8("Żurek")}));
+
+    // A conflict copy is never read as the storage file, nor seen by the watch.
+    QFile::remove(StorageLocalPath());
+    EXPECT_FALSE(StorageFile::CheckForChange());
+    data->ReloadList();
+    EXPECT_EQ(data->ItemList().GetCount(), 0);
+    EXPECT_EQ(host.conflictNotices.size(), 1);
+}
+
+TEST_F(StorageSync, AConflictCopyWithoutACatalogueStillKeepsTheList)
+{
+    data->ItemList().AddTail(CShopItem("Cake", 9.0f, 1.0f, nullptr, false, false, false, true));
+    data->ScheduleSave();
+    Replace({"Tea"}, 1700000000);
+    data->ReloadList();
+    EXPECT_EQ(host.addItemRuns, 0);
+    ASSERT_EQ(host.conflictNotices.size(), 1);
+    data->ItemList().RemoveAll();
+    const QString path = host.conflictNotices.front();
+    ASSERT_TRUE(data->ReadListFile(&path));
+    EXPECT_EQ(ListNames(), QStringList{"Cake"});
+}
+
+TEST_F(StorageSync, ConflictCopyNames)
+{
+    const QDateTime time(QDate(2024, 3, 5), QTime(7, 8, 9));
+    EXPECT_EQ(StorageFile::ConflictCopyName(time), "Pelmora.conflict-20240305-070809.PLMA");
+    const QString folder = DataPaths::DocumentsDir();
+    EXPECT_EQ(StorageFile::NewConflictCopyPath(StorageLocalPath(), time),
+              folder + "/Pelmora.conflict-20240305-070809.PLMA");
+    WriteBytes(folder + "/Pelmora.conflict-20240305-070809.PLMA", "taken");
+    WriteBytes(folder + "/Pelmora.conflict-20240305-070810.PLMA", "taken");
+    EXPECT_EQ(StorageFile::NewConflictCopyPath(StorageLocalPath(), time),
+              folder + "/Pelmora.conflict-20240305-070811.PLMA")
+        << "an earlier copy is never overwritten";
+}
+
+TEST_F(StorageSync, CloseWritesAndEmptiesTheList)
+{
+    Memorize("Cheese", 450, "lb", "");
+    Add("Milk");
+    data->SaveForClose();
+    EXPECT_EQ(data->ItemList().GetCount(), 0);
+    data->ReadListFile();
+    EXPECT_EQ(ListNames(), QStringList{"Milk"});
+}
