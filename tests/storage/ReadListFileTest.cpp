@@ -1,7 +1,6 @@
 #include "StorageFixture.h"
 
 #include "core/ListFileFormat.h"
-#include "platform/ResourceModule.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,16 +34,7 @@ protected:
         WriteBytes(StorageLocalPath(), bytes);
         return data->ReadListFile();
     }
-    int UnableToLoadMessages() const
-    {
-        int count = 0;
-        for (const ShownMessage& m : messages) {
-            if (m.text == Resources::LoadString(65052) && m.buttons == MsgButtons::Ok) {
-                ++count;
-            }
-        }
-        return count;
-    }
+    int UnableToLoadMessages() const { return MessagesOf(65052, MsgButtons::Ok); }
     static CQvRegistry ItemKey(const QString& name)
     {
         CQvRegistry items(HKEY_LOCAL_MACHINE, kItems);

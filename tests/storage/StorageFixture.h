@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/DataPaths.h"
 #include "platform/MessageBox.h"
+#include "platform/ResourceModule.h"
 #include "storage/CShopListData.h"
 #include "storage/IShopListHost.h"
 
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <ostream>
@@ -141,6 +143,13 @@ protected:
         return names;
     }
     const CShopItem* Item(const QString& name) { return data->ItemList().FindItem(name); }
+    // How many boxes showed string `id` with these buttons.
+    int MessagesOf(uint32_t id, MsgButtons buttons) const
+    {
+        return int(std::count_if(messages.begin(), messages.end(), [&](const ShownMessage& m) {
+            return m.text == Resources::LoadString(id) && m.buttons == buttons;
+        }));
+    }
 
     uint32_t m_now = 1000;
     std::vector<uint32_t> sleeps;

@@ -2,7 +2,6 @@
 
 #include "core/ListFileFormat.h"
 #include "platform/FileTime.h"
-#include "platform/ResourceModule.h"
 #include "storage/StorageFile.h"
 
 #include <QDir>
@@ -42,16 +41,7 @@ protected:
         return CQvRegistry(HKEY_LOCAL_MACHINE, "Software\\Kestrune\\Pelmora")
             .ReadBinary("Last Updated", nullptr, &size);
     }
-    int ErrorSavingMessages() const
-    {
-        int count = 0;
-        for (const ShownMessage& m : messages) {
-            if (m.text == Resources::LoadString(65059) && m.buttons == MsgButtons::RetryCancel) {
-                ++count;
-            }
-        }
-        return count;
-    }
+    int ErrorSavingMessages() const { return MessagesOf(65059, MsgButtons::RetryCancel); }
     static QStringList FolderEntries(const QString& folder)
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
