@@ -328,17 +328,17 @@ bool IsAcceptable(const Record& record)
            record.quantity >= 0.0f && record.quantity <= 1000.0f;
 }
 
-ListText::ListText(QByteArrayView bytes) : m_bytes(bytes)
+ListText::ListText(QByteArray bytes) : m_bytes(std::move(bytes))
 {
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
+    if (m_bytes.startsWith("\xEF\xBB\xBF")) {
         m_encoding = Encoding::Utf8;
         m_start = 3;
-    } else if (bytes.startsWith("\xFF\xFE")) {
+    } else if (m_bytes.startsWith("\xFF\xFE")) {
         m_encoding = Encoding::Utf16Le;
         m_start = 2;
-    } else if (LooksWide(bytes)) {
+    } else if (LooksWide(m_bytes)) {
         m_encoding = Encoding::Utf16Le;
-    } else if (IsMultiByteUtf8(bytes)) {
+    } else if (IsMultiByteUtf8(m_bytes)) {
         m_encoding = Encoding::Utf8;
     }
     m_next = m_start;
@@ -374,7 +374,7 @@ bool ListText::NextLine(QString& line)
 
 QString ListText::Decode(qsizetype from, qsizetype to) const
 {
-    const QByteArrayView bytes = m_bytes.sliced(from, to - from);
+    const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(from, to - from);
     switch (m_encoding) {
     case Encoding::Utf8:
         return QString::fromUtf8(bytes);
@@ -391,7 +391,7 @@ QString ListText::Decode(qsizetype from, qsizetype to) const
 
 qsizetype ListText::FindLineFeed(qsizetype from) const
 {
-    const char* data = m_bytes.data();
+    const char* data = m_bytes.constData();
     const qsizetype size = m_bytes.size();
     if (m_encoding != Encoding::Utf16Le) {
         if (from >= size) {

@@ -91,11 +91,11 @@ enum class Encoding
 // (the mark is dropped); a file whose odd bytes 1, 3, 5, 7 (as far as it
 // reaches) are zero is UTF-16; a file that is valid UTF-8 and holds at least
 // one multi-byte sequence is UTF-8; anything else is ISO 8859-1. The bytes
-// must outlive the object.
+// are shared, not copied.
 class ListText final
 {
 public:
-    explicit ListText(QByteArrayView bytes);
+    explicit ListText(QByteArray bytes);
 
     Encoding GetEncoding() const { return m_encoding; }
     // The first `count` characters (fewer when the text is shorter).
@@ -108,7 +108,7 @@ private:
     QString Decode(qsizetype from, qsizetype to) const;
     qsizetype FindLineFeed(qsizetype from) const;
 
-    QByteArrayView m_bytes;
+    QByteArray m_bytes;
     Encoding m_encoding = Encoding::Latin1;
     qsizetype m_start = 0;
     qsizetype m_next = 0;
