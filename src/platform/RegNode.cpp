@@ -11,26 +11,41 @@ bool EnumeratesAfter(const RegNode* a, const RegNode* b)
 
 } // namespace
 
-void RegNode::AddChild(RegNode* child)
+RegNode* RegNode::FindChild(const QString& folded) const
 {
-    m_children.insert(child->Folded(), child);
-    m_sortedValid = false;
+    return m_children ? m_children->byName.value(folded).get() : nullptr;
+}
+
+void RegNode::AddChild(std::shared_ptr<RegNode> child)
+{
+    if (!m_children) {
+        m_children = std::make_unique<Children>();
+    }
+    const QString folded = child->Folded();
+    m_children->byName.insert(folded, std::move(child));
+    m_children->sortedValid = false;
 }
 
 void RegNode::RemoveChild(RegNode* child)
 {
-    if (m_children.remove(child->Folded()) == 0) {
+    if (!m_children || m_children->byName.remove(child->Folded()) == 0) {
         return;
     }
-    if (!m_sortedValid) {
+    std::vector<RegNode*>& sorted = m_children->sorted;
+    if (!m_children->sortedValid) {
         return;
     }
-    const auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), child, EnumeratesAfter);
-    if (it != m_sorted.end() && *it == child) {
-        m_sorted.erase(it);
+    const auto it = std::lower_bound(sorted.begin(), sorted.end(), child, EnumeratesAfter);
+    if (it != sorted.end() && *it == child) {
+        sorted.erase(it);
     } else {
-        m_sortedValid = false;
+        m_children->sortedValid = false;
     }
+}
+
+uint32_t RegNode::ChildCount() const
+{
+    return m_children ? static_cast<uint32_t>(m_children->byName.size()) : 0;
 }
 
 RegNode* RegNode::ChildAt(uint32_t index)
@@ -38,54 +53,31 @@ RegNode* RegNode::ChildAt(uint32_t index)
     if (index >= ChildCount()) {
         return nullptr;
     }
-    if (!m_sortedValid) {
-        m_sorted.assign(m_children.cbegin(), m_children.cend());
-        std::sort(m_sorted.begin(), m_sorted.end(), EnumeratesAfter);
-        m_sortedValid = true;
+    std::vector<RegNode*>& sorted = m_children->sorted;
+    if (!m_children->sortedValid) {
+        sorted.clear();
+        sorted.reserve(m_children->byName.size());
+        for (const std::shared_ptr<RegNode>& child : std::as_const(m_children->byName)) {
+            sorted.push_back(child.get());
+        }
+        std::sort(sorted.begin(), sorted.end(), EnumeratesAfter);
+        m_children->sortedValid = true;
     }
-    return m_sorted[m_sorted.size() - 1 - index];
+    return sorted[sorted.size() - 1 - index];
 }
 
-RegValue* RegNode::FindValue(const QString& name)
+void RegNode::AppendChildren(std::vector<std::shared_ptr<RegNode>>* nodes) const
 {
-    for (RegValue& value : m_values) {
-        if (value.name.compare(name, Qt::CaseInsensitive) == 0) {
-            return &value;
+    if (m_children) {
+        for (const std::shared_ptr<RegNode>& child : std::as_const(m_children->byName)) {
+            nodes->push_back(child);
         }
     }
-    return nullptr;
-}
-
-void RegNode::SetValue(const QString& name, RegType type, const QByteArray& data)
-{
-    if (RegValue* value = FindValue(name)) {
-        value->type = type;
-        value->data = data;
-        return;
-    }
-    AppendValue(name, type, data);
-}
-
-void RegNode::AppendValue(QString name, RegType type, QByteArray data)
-{
-    m_values.push_back(RegValue{std::move(name), type, std::move(data)});
-}
-
-bool RegNode::RemoveValue(const QString& name)
-{
-    RegValue* value = FindValue(name);
-    if (!value) {
-        return false;
-    }
-    m_values.erase(m_values.begin() + (value - m_values.data()));
-    return true;
 }
 
 void RegNode::Clear()
 {
-    m_children.clear();
-    m_sorted.clear();
-    m_sortedValid = true;
+    m_children.reset();
     m_values.clear();
 }
 

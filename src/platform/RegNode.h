@@ -7,20 +7,16 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
-struct RegValue
-{
-    QString name;
-    RegType type = RegType::None;
-    QByteArray data;
-};
-
-// One key of the in-memory tree. Siblings are told apart by their case-folded
-// names; the name keeps the case it was created with. A node that has left the
-// tree (deleted here or by another process, or its store closed) is marked
-// deleted and keeps nothing, so handles to it fail from then on.
-class RegNode final
+// One key of the in-memory tree, owned by its parent (and by the handles that
+// point to it). Siblings are told apart by their case-folded names; the name
+// keeps the case it was created with. A node that has left the tree (deleted
+// here or by another process, or its store closed) is marked deleted and keeps
+// nothing, so handles to it fail from then on.
+class RegNode final : public std::enable_shared_from_this<RegNode>
 {
 public:
     RegNode(int64_t id, QString name, QString folded)
@@ -33,19 +29,18 @@ public:
     const QString& Folded() const { return m_folded; }
     bool IsDeleted() const { return m_deleted; }
 
-    RegNode* FindChild(const QString& folded) const { return m_children.value(folded); }
-    void AddChild(RegNode* child);
+    RegNode* FindChild(const QString& folded) const;
+    void AddChild(std::shared_ptr<RegNode> child);
     void RemoveChild(RegNode* child);
-    uint32_t ChildCount() const { return static_cast<uint32_t>(m_children.size()); }
+    uint32_t ChildCount() const;
     // The child at `index` in enumeration order (folded name, code units);
     // nullptr past the end.
     RegNode* ChildAt(uint32_t index);
+    void AppendChildren(std::vector<std::shared_ptr<RegNode>>* nodes) const;
 
-    RegValue* FindValue(const QString& name);
-    void SetValue(const QString& name, RegType type, const QByteArray& data);
-    // Adds a value known not to be there yet (while loading).
-    void AppendValue(QString name, RegType type, QByteArray data);
-    bool RemoveValue(const QString& name);
+    // The key's values, packed (ValueBlob).
+    const QByteArray& Values() const { return m_values; }
+    void SetValues(QByteArray values) { m_values = std::move(values); }
 
     // Forgets children and values, keeping the node itself (used when the
     // tree is reloaded or closed).
@@ -53,15 +48,21 @@ public:
     void MarkDeleted();
 
 private:
+    // Only keys that have subkeys carry this.
+    struct Children
+    {
+        QHash<QString, std::shared_ptr<RegNode>> byName;
+        // Sorted in descending order, so that the first in enumeration order
+        // is at the back: emptying a key by deleting index 0 again and again
+        // erases from the back. Rebuilt lazily after a child is added.
+        std::vector<RegNode*> sorted;
+        bool sortedValid = true;
+    };
+
     int64_t m_id;
     QString m_name;
     QString m_folded;
+    QByteArray m_values;
     bool m_deleted = false;
-    QHash<QString, RegNode*> m_children;
-    // Children sorted in descending order, so that the first in enumeration
-    // order is at the back: emptying a key by deleting index 0 again and
-    // again erases from the back. Rebuilt lazily after a child is added.
-    std::vector<RegNode*> m_sorted;
-    bool m_sortedValid = true;
-    std::vector<RegValue> m_values;
+    std::unique_ptr<Children> m_children;
 };

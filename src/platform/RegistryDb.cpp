@@ -10,17 +10,11 @@ constexpr const char* kSchema = "BEGIN IMMEDIATE;"
                                 " parent INTEGER NOT NULL,"
                                 " name TEXT NOT NULL,"
                                 " folded TEXT NOT NULL,"
+                                " vals BLOB NOT NULL,"
                                 " UNIQUE(parent, folded));"
-                                "CREATE TABLE IF NOT EXISTS vals("
-                                " key INTEGER NOT NULL,"
-                                " name TEXT NOT NULL,"
-                                " folded TEXT NOT NULL,"
-                                " type INTEGER NOT NULL,"
-                                " data BLOB NOT NULL,"
-                                " PRIMARY KEY(key, folded)) WITHOUT ROWID;"
-                                "INSERT OR IGNORE INTO keys(id, parent, name, folded) VALUES"
-                                " (1, 0, 'HKEY_LOCAL_MACHINE', 'hkey_local_machine'),"
-                                " (2, 0, 'HKEY_CURRENT_USER', 'hkey_current_user');"
+                                "INSERT OR IGNORE INTO keys(id, parent, name, folded, vals) VALUES"
+                                " (1, 0, 'HKEY_LOCAL_MACHINE', 'hkey_local_machine', x''),"
+                                " (2, 0, 'HKEY_CURRENT_USER', 'hkey_current_user', x'');"
                                 "COMMIT;";
 
 } // namespace
@@ -73,12 +67,9 @@ void RegistryDb::Close()
 {
     m_dataVersion = {};
     m_selectKeys = {};
-    m_selectValues = {};
     m_insertKey = {};
-    m_deleteKeyValues = {};
     m_deleteKey = {};
-    m_setValue = {};
-    m_deleteValue = {};
+    m_setValues = {};
     sqlite3_close(m_db);
     m_db = nullptr;
 }
@@ -115,15 +106,11 @@ int RegistryDb::Prepare()
     };
     const Entry entries[] = {
         {&m_dataVersion, "PRAGMA data_version"},
-        {&m_selectKeys, "SELECT id, parent, name, folded FROM keys"},
-        {&m_selectValues, "SELECT key, name, type, data FROM vals"},
-        {&m_insertKey, "INSERT INTO keys(parent, name, folded) VALUES(?1, ?2, ?3) RETURNING id"},
-        {&m_deleteKeyValues, "DELETE FROM vals WHERE key = ?1"},
+        {&m_selectKeys, "SELECT id, parent, name, vals FROM keys ORDER BY id"},
+        {&m_insertKey,
+         "INSERT INTO keys(parent, name, folded, vals) VALUES(?1, ?2, ?3, x'') RETURNING id"},
         {&m_deleteKey, "DELETE FROM keys WHERE id = ?1"},
-        {&m_setValue, "INSERT INTO vals(key, name, folded, type, data) VALUES(?1, ?2, ?3, ?4, ?5)"
-                      " ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type,"
-                      " data = excluded.data"},
-        {&m_deleteValue, "DELETE FROM vals WHERE key = ?1 AND folded = ?2"},
+        {&m_setValues, "UPDATE keys SET vals = ?2 WHERE id = ?1"},
     };
     for (const Entry& entry : entries) {
         *entry.statement = SqlStatement(m_db, entry.sql);
@@ -173,26 +160,15 @@ int64_t RegistryDb::DataVersion()
     return version;
 }
 
-int RegistryDb::ForEachKey(
-    const std::function<void(int64_t id, int64_t parent, QString name, QString folded)>& row)
+int RegistryDb::ForEachKey(const std::function<void(int64_t id, int64_t parent, QString name,
+                                                    const QByteArray& values)>& row)
 {
     while (m_selectKeys.Step() == SQLITE_ROW) {
-        row(m_selectKeys.Int(0), m_selectKeys.Int(1), m_selectKeys.Text(2), m_selectKeys.Text(3));
+        row(m_selectKeys.Int(0), m_selectKeys.Int(1), m_selectKeys.Text(2),
+            m_selectKeys.BlobView(3));
     }
     const int result = m_selectKeys.Result();
     m_selectKeys.Reset();
-    return result;
-}
-
-int RegistryDb::ForEachValue(
-    const std::function<void(int64_t key, QString name, RegType type, QByteArray data)>& row)
-{
-    while (m_selectValues.Step() == SQLITE_ROW) {
-        row(m_selectValues.Int(0), m_selectValues.Text(1),
-            static_cast<RegType>(m_selectValues.Int(2)), m_selectValues.Blob(3));
-    }
-    const int result = m_selectValues.Result();
-    m_selectValues.Reset();
     return result;
 }
 
@@ -210,21 +186,12 @@ int64_t RegistryDb::InsertKey(int64_t parent, const QString& name, const QString
 
 bool RegistryDb::DeleteKey(int64_t id)
 {
-    m_deleteKeyValues.Bind(1, id);
     m_deleteKey.Bind(1, id);
-    return m_deleteKeyValues.Run() && m_deleteKey.Run();
+    return m_deleteKey.Run();
 }
 
-bool RegistryDb::SetValue(int64_t key, const QString& name, const QString& folded, RegType type,
-                          const QByteArray& data)
+bool RegistryDb::SetValues(int64_t key, const QByteArray& values)
 {
-    m_setValue.Bind(1, key).Bind(2, name).Bind(3, folded);
-    m_setValue.Bind(4, static_cast<int64_t>(type)).Bind(5, data);
-    return m_setValue.Run();
-}
-
-bool RegistryDb::DeleteValue(int64_t key, const QString& folded)
-{
-    m_deleteValue.Bind(1, key).Bind(2, folded);
-    return m_deleteValue.Run();
+    m_setValues.Bind(1, key).Bind(2, values);
+    return m_setValues.Run();
 }

@@ -11,8 +11,9 @@
 #include <cstdint>
 #include <functional>
 
-// The SQLite side of the registry store: one row per key and one per value,
-// each write a statement of its own (never a dump of the tree).
+// The SQLite side of the registry store: one row per key holding its name and
+// its values packed into one block (ValueBlob); each write changes the row of
+// one key, never more.
 class RegistryDb final
 {
 public:
@@ -52,20 +53,16 @@ public:
     // Changes when another connection commits; -1 on failure.
     int64_t DataVersion();
 
-    // Calls back once per row; returns the SQLite result (SQLITE_DONE when all
-    // rows were read).
-    int ForEachKey(
-        const std::function<void(int64_t id, int64_t parent, QString name, QString folded)>& row);
-    int ForEachValue(
-        const std::function<void(int64_t key, QString name, RegType type, QByteArray data)>& row);
+    // Calls back once per key with its packed values (valid during the call);
+    // returns the SQLite result (SQLITE_DONE when all rows were read).
+    int ForEachKey(const std::function<void(int64_t id, int64_t parent, QString name,
+                                            const QByteArray& values)>& row);
 
     // The id of the new key; -1 on failure (a key of that name below that
     // parent is already there).
     int64_t InsertKey(int64_t parent, const QString& name, const QString& folded);
     bool DeleteKey(int64_t id);
-    bool SetValue(int64_t key, const QString& name, const QString& folded, RegType type,
-                  const QByteArray& data);
-    bool DeleteValue(int64_t key, const QString& folded);
+    bool SetValues(int64_t key, const QByteArray& values);
 
 private:
     int Execute(const char* sql);
@@ -74,10 +71,7 @@ private:
     sqlite3* m_db = nullptr;
     SqlStatement m_dataVersion;
     SqlStatement m_selectKeys;
-    SqlStatement m_selectValues;
     SqlStatement m_insertKey;
-    SqlStatement m_deleteKeyValues;
     SqlStatement m_deleteKey;
-    SqlStatement m_setValue;
-    SqlStatement m_deleteValue;
+    SqlStatement m_setValues;
 };

@@ -2,6 +2,7 @@
 
 #include "RegNode.h"
 #include "RegistryTree.h"
+#include "ValueBlob.h"
 
 #include <QStandardPaths>
 #include <QStringList>
@@ -118,7 +119,7 @@ bool RegistryStore::OpenKey(const HKEY& parent, const QString& path, HKEY* resul
             return false;
         }
     }
-    *result = m_impl->tree.Handle(node);
+    *result = RegistryTree::Handle(node);
     return true;
 }
 
@@ -132,12 +133,11 @@ bool RegistryStore::CreateChild(const HKEY& parent, const QString& name, HKEY* r
 bool RegistryStore::OpenChild(const HKEY& parent, const QString& name, HKEY* result)
 {
     RegNode* node = m_impl->tree.Live(parent);
-    const RegNode* child =
-        node && IsValidName(name) ? node->FindChild(name.toCaseFolded()) : nullptr;
+    RegNode* child = node && IsValidName(name) ? node->FindChild(name.toCaseFolded()) : nullptr;
     if (!child) {
         return false;
     }
-    *result = m_impl->tree.Handle(child);
+    *result = RegistryTree::Handle(child);
     return true;
 }
 
@@ -145,15 +145,15 @@ bool RegistryStore::QueryValue(const HKEY& key, const QString& name, RegType* ty
                                QByteArray* data)
 {
     RegNode* node = m_impl->tree.Live(key);
-    const RegValue* value = node ? node->FindValue(name) : nullptr;
-    if (!value) {
+    ValueBlob::Entry entry;
+    if (!node || !ValueBlob::Find(node->Values(), name, &entry)) {
         return false;
     }
     if (type) {
-        *type = value->type;
+        *type = entry.type;
     }
     if (data) {
-        *data = value->data;
+        *data = entry.data.toByteArray();
     }
     return true;
 }

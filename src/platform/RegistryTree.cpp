@@ -1,6 +1,7 @@
 #include "RegistryTree.h"
 
 #include "MessageBox.h"
+#include "ValueBlob.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -8,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QThread>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -48,22 +51,6 @@ void TellLater(const QString& text)
     }
 }
 
-struct KeyRow
-{
-    int64_t id;
-    int64_t parent;
-    QString name;
-    QString folded;
-};
-
-struct ValueRow
-{
-    int64_t key;
-    QString name;
-    RegType type;
-    QByteArray data;
-};
-
 } // namespace
 
 RegistryTree::RegistryTree(QString path, std::shared_ptr<RegNode> localMachine,
@@ -71,21 +58,28 @@ RegistryTree::RegistryTree(QString path, std::shared_ptr<RegNode> localMachine,
     : m_path(std::move(path)), m_localMachine(std::move(localMachine)),
       m_currentUser(std::move(currentUser))
 {
-    m_nodes.insert(m_localMachine->Id(), m_localMachine);
-    m_nodes.insert(m_currentUser->Id(), m_currentUser);
     Open();
 }
 
 RegistryTree::~RegistryTree()
 {
     Commit();
-    for (const std::shared_ptr<RegNode>& node : std::as_const(m_nodes)) {
+    for (const std::shared_ptr<RegNode>& node : AllNodes()) {
         if (node == m_localMachine || node == m_currentUser) {
             node->Clear();
         } else {
             node->MarkDeleted();
         }
     }
+}
+
+std::vector<std::shared_ptr<RegNode>> RegistryTree::AllNodes() const
+{
+    std::vector<std::shared_ptr<RegNode>> nodes{m_localMachine, m_currentUser};
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i]->AppendChildren(&nodes);
+    }
+    return nodes;
 }
 
 void RegistryTree::Open()
@@ -139,50 +133,58 @@ RegistryTree::OpenResult RegistryTree::OpenAndLoad(QString* error)
 int RegistryTree::Load()
 {
     m_dataVersion = m_db.DataVersion();
-    std::vector<KeyRow> keys;
-    int result = m_db.ForEachKey([&](int64_t id, int64_t parent, QString name, QString folded) {
-        keys.push_back(KeyRow{id, parent, std::move(name), std::move(folded)});
-    });
+    // Keys read anew get new nodes; keys still there keep theirs, which change
+    // only once everything was read, so that a failure leaves the tree as it was.
+    QHash<int64_t, std::shared_ptr<RegNode>> previous;
+    for (std::shared_ptr<RegNode>& node : AllNodes()) {
+        previous.insert(node->Id(), std::move(node));
+    }
+    struct Row
+    {
+        int64_t id;
+        int64_t parent;
+        std::shared_ptr<RegNode> node;
+        // For a node that was already there: its values as read.
+        QByteArray values;
+        bool kept;
+    };
+    std::vector<Row> rows; // in ascending order of id
+    bool wellFormed = true;
+    const int result =
+        m_db.ForEachKey([&](int64_t id, int64_t parent, QString name, const QByteArray& view) {
+            wellFormed = wellFormed && ValueBlob::IsWellFormed(view);
+            QByteArray values(view.constData(), view.size());
+            std::shared_ptr<RegNode> node = previous.take(id);
+            const bool kept = node != nullptr;
+            if (!kept) {
+                const QString folded = name.toCaseFolded();
+                node = std::make_shared<RegNode>(id, std::move(name), folded);
+                node->SetValues(std::move(values));
+            }
+            rows.push_back(Row{id, parent, std::move(node), std::move(values), kept});
+        });
     if (result != SQLITE_DONE) {
         return result;
     }
-    // Most keys share a few value names: one copy of each name serves them all.
-    QHash<QString, QString> valueNames;
-    std::vector<ValueRow> values;
-    result = m_db.ForEachValue([&](int64_t key, QString name, RegType type, QByteArray data) {
-        auto it = valueNames.constFind(name);
-        if (it == valueNames.constEnd()) {
-            it = valueNames.insert(name, name);
-        }
-        values.push_back(ValueRow{key, it.value(), type, std::move(data)});
-    });
-    if (result != SQLITE_DONE) {
-        return result;
+    if (!wellFormed) {
+        return SQLITE_CORRUPT;
     }
 
-    QHash<int64_t, std::shared_ptr<RegNode>> previous = std::exchange(m_nodes, {});
-    m_nodes.reserve(static_cast<qsizetype>(keys.size()));
-    for (KeyRow& row : keys) {
-        std::shared_ptr<RegNode> node = previous.take(row.id);
-        if (node) {
-            node->Clear();
-        } else {
-            node = std::make_shared<RegNode>(row.id, std::move(row.name), std::move(row.folded));
-        }
-        m_nodes.insert(row.id, std::move(node));
-    }
-    for (const KeyRow& row : keys) {
-        if (RegNode* parent = m_nodes.value(row.parent).get()) {
-            parent->AddChild(m_nodes.value(row.id).get());
-        }
-    }
-    for (ValueRow& row : values) {
-        if (RegNode* node = m_nodes.value(row.key).get()) {
-            node->AppendValue(std::move(row.name), row.type, std::move(row.data));
-        }
-    }
     for (const std::shared_ptr<RegNode>& gone : std::as_const(previous)) {
         gone->MarkDeleted();
+    }
+    for (Row& row : rows) {
+        if (row.kept) {
+            row.node->Clear();
+            row.node->SetValues(std::move(row.values));
+        }
+    }
+    const auto byId = [](const Row& row, int64_t id) { return row.id < id; };
+    for (Row& row : rows) {
+        const auto parent = std::lower_bound(rows.begin(), rows.end(), row.parent, byId);
+        if (parent != rows.end() && parent->id == row.parent) {
+            parent->node->AddChild(row.node);
+        }
     }
     return SQLITE_DONE;
 }
@@ -275,8 +277,7 @@ bool RegistryTree::CreateChild(RegNode* parent, const QString& name, HKEY* resul
             return false;
         }
         auto node = std::make_shared<RegNode>(id, name, folded);
-        parent->AddChild(node.get());
-        m_nodes.insert(id, node);
+        parent->AddChild(node);
         *result = HKEY(std::move(node));
         if (created) {
             *created = true;
@@ -300,9 +301,9 @@ bool RegistryTree::DeleteChild(RegNode* parent, const QString& name)
     if (!child || child->ChildCount() > 0 || !m_db.DeleteKey(child->Id())) {
         return false;
     }
+    const std::shared_ptr<RegNode> deleted = child->shared_from_this();
     parent->RemoveChild(child);
-    child->MarkDeleted();
-    m_nodes.remove(child->Id());
+    deleted->MarkDeleted();
     return true;
 }
 
@@ -312,22 +313,28 @@ bool RegistryTree::SetValue(RegNode* node, const QString& name, RegType type,
     if (!BeginWrite() || node->IsDeleted()) {
         return false;
     }
-    const RegValue* existing = node->FindValue(name);
-    if (existing && existing->type == type && existing->data == data) {
+    ValueBlob::Entry entry;
+    if (ValueBlob::Find(node->Values(), name, &entry) && entry.type == type && entry.data == data) {
         return true;
     }
-    if (!m_db.SetValue(node->Id(), name, name.toCaseFolded(), type, data)) {
-        return false;
-    }
-    node->SetValue(name, type, data);
-    return true;
+    return WriteValues(node, ValueBlob::With(node->Values(), name, type, data));
 }
 
 bool RegistryTree::DeleteValue(RegNode* node, const QString& name)
 {
-    if (!node->FindValue(name) || !BeginWrite() || node->IsDeleted() || !node->FindValue(name) ||
-        !m_db.DeleteValue(node->Id(), name.toCaseFolded())) {
+    ValueBlob::Entry entry;
+    if (!ValueBlob::Find(node->Values(), name, &entry) || !BeginWrite() || node->IsDeleted() ||
+        !ValueBlob::Find(node->Values(), name, &entry)) {
         return false;
     }
-    return node->RemoveValue(name);
+    return WriteValues(node, ValueBlob::Without(node->Values(), name));
+}
+
+bool RegistryTree::WriteValues(RegNode* node, QByteArray values)
+{
+    if (!m_db.SetValues(node->Id(), values)) {
+        return false;
+    }
+    node->SetValues(std::move(values));
+    return true;
 }

@@ -4,12 +4,12 @@
 #include "Registry.h"
 #include "RegistryDb.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // The whole registry in memory, kept in step with its SQLite file: reads are
 // answered from the tree, every change is written as a row inside one write
@@ -31,7 +31,7 @@ public:
 
     // The node of a handle while it is in the tree, else nullptr.
     RegNode* Live(const HKEY& key);
-    HKEY Handle(const RegNode* node) const { return HKEY(m_nodes.value(node->Id())); }
+    static HKEY Handle(RegNode* node) { return HKEY(node->shared_from_this()); }
 
     // The nodes passed in are held by the caller's handles.
     bool CreateChild(RegNode* parent, const QString& name, HKEY* result, bool* created);
@@ -57,6 +57,10 @@ private:
     void Reload();
     void CheckDataVersion();
     void HookIdle();
+    // Every node of the tree, the roots first.
+    std::vector<std::shared_ptr<RegNode>> AllNodes() const;
+    // Writes the key's values, then keeps them in the tree.
+    bool WriteValues(RegNode* node, QByteArray values);
     // Opens the write transaction when none is open; false when that fails
     // (another process kept the store busy too long).
     bool BeginWrite();
@@ -65,7 +69,6 @@ private:
     RegistryDb m_db;
     std::shared_ptr<RegNode> m_localMachine;
     std::shared_ptr<RegNode> m_currentUser;
-    QHash<int64_t, std::shared_ptr<RegNode>> m_nodes;
     int64_t m_dataVersion = -1;
     bool m_checkVersion = false;
     bool m_idleHooked = false;

@@ -79,8 +79,8 @@ QString SqlStatement::Text(int column) const
     return QString::fromUtf16(text, sqlite3_column_bytes16(m_stmt, column) / 2);
 }
 
-QByteArray SqlStatement::Blob(int column) const
+QByteArray SqlStatement::BlobView(int column) const
 {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
-    return QByteArray(bytes, sqlite3_column_bytes(m_stmt, column));
+    return QByteArray::fromRawData(bytes, sqlite3_column_bytes(m_stmt, column));
 }

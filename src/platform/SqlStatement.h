@@ -36,7 +36,8 @@ public:
 
     int64_t Int(int column) const;
     QString Text(int column) const;
-    QByteArray Blob(int column) const;
+    // The bytes stay SQLite's: valid until the next Step() or Reset().
+    QByteArray BlobView(int column) const;
 
 private:
     sqlite3_stmt* m_stmt = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "platform/RegistryStore.h"
+#include "platform/ValueBlob.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -54,7 +55,19 @@ public:
         sqlite3_finalize(stmt);
         return value;
     }
-    bool Exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == 0; }
+    // Runs one statement, with `blob` bound to ?1 when given.
+    bool Exec(const QString& sql, const QByteArray& blob = {})
+    {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr);
+        if (!blob.isNull()) {
+            sqlite3_bind_blob(stmt, 1, blob.constData(), static_cast<int>(blob.size()),
+                              SQLITE_TRANSIENT);
+        }
+        const int result = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        return result == SQLITE_DONE;
+    }
 
 private:
     sqlite3* m_db = nullptr;
@@ -282,17 +295,19 @@ TEST_F(RegistryStoreTest, IdleEventLoopCommitsWrites)
     ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Committed", &key));
     ASSERT_TRUE(Store().SetValue(key, "v", RegType::Dword, Dword(5)));
     OtherConnection other;
-    EXPECT_EQ(other.Scalar("SELECT COUNT(*) FROM vals"), 0);
+    const char* committed = "SELECT length(vals) FROM keys WHERE name = 'Committed'";
+    EXPECT_EQ(other.Scalar(committed), -1);
 
     // The loop blocks waiting for events: what was written is committed first.
     QEventLoop loop;
     QTimer::singleShot(10, &loop, &QEventLoop::quit);
     loop.exec();
-    EXPECT_EQ(other.Scalar("SELECT COUNT(*) FROM vals"), 1);
+    const int64_t oneValue = other.Scalar(committed);
+    EXPECT_GT(oneValue, 0);
 
     ASSERT_TRUE(Store().SetValue(key, "w", RegType::Dword, Dword(6)));
     Store().Commit();
-    EXPECT_EQ(other.Scalar("SELECT COUNT(*) FROM vals"), 2);
+    EXPECT_EQ(other.Scalar(committed), 2 * oneValue);
 }
 
 TEST_F(RegistryStoreTest, PicksUpWhatAnotherProcessCommitted)
@@ -307,13 +322,12 @@ TEST_F(RegistryStoreTest, PicksUpWhatAnotherProcessCommitted)
     OtherConnection other;
     const int64_t sharedId = other.Scalar("SELECT id FROM keys WHERE name = 'Shared'");
     ASSERT_GT(sharedId, 0);
-    const QByteArray insert = QStringLiteral("INSERT INTO keys(parent, name, folded) VALUES(%1, "
-                                             "'Theirs', 'theirs');"
-                                             "DELETE FROM keys WHERE name = 'Doomed';"
-                                             "UPDATE vals SET data = x'02000000' WHERE key = %1;")
-                                  .arg(sharedId)
-                                  .toUtf8();
-    ASSERT_TRUE(other.Exec(insert.constData()));
+    ASSERT_TRUE(other.Exec(QStringLiteral("INSERT INTO keys(parent, name, folded, vals) "
+                                          "VALUES(%1, 'Theirs', 'theirs', x'')")
+                               .arg(sharedId)));
+    ASSERT_TRUE(other.Exec("DELETE FROM keys WHERE name = 'Doomed'"));
+    const QByteArray theirValues = ValueBlob::With({}, "Mine", RegType::Dword, Dword(2));
+    ASSERT_TRUE(other.Exec("UPDATE keys SET vals = ?1 WHERE name = 'Shared'", theirValues));
 
     // The first access after a commit reads the other process's changes;
     // open handles to keys that are still there keep working.
@@ -332,12 +346,21 @@ TEST_F(RegistryStoreTest, PicksUpWhatAnotherProcessCommitted)
 
 TEST_F(RegistryStoreTest, DamagedFileIsMovedAsideAndTheUserTold)
 {
+    enum class Damage
+    {
+        NotADatabase,
+        Pages,
+        Values
+    };
     struct Case
     {
         const char* what;
-        bool corruptRealStore;
+        Damage damage;
     };
-    for (const Case& c : {Case{"not a database", false}, Case{"damaged pages", true}}) {
+    const Case cases[] = {{"not a database", Damage::NotADatabase},
+                          {"damaged pages", Damage::Pages},
+                          {"malformed values", Damage::Values}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RegistryStore::Shutdown();
         RemoveStoreFiles();
@@ -346,31 +369,38 @@ TEST_F(RegistryStoreTest, DamagedFileIsMovedAsideAndTheUserTold)
         for (const QString& old : storeDir.entryList({"*.damaged-*"})) {
             storeDir.remove(old);
         }
-        QByteArray original;
-        if (c.corruptRealStore) {
+        if (c.damage == Damage::NotADatabase) {
+            QFile file(StorePath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("These are my notes, not a database.\n").repeated(100));
+        } else {
             HKEY key;
             for (int i = 0; i < 200; ++i) {
                 ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE,
                                               QStringLiteral("Key %1\\Sub").arg(i), &key));
+                ASSERT_TRUE(Store().SetValue(key, "v", RegType::Dword, Dword(i)));
             }
             RegistryStore::Shutdown();
+        }
+        if (c.damage == Damage::Values) {
+            ASSERT_TRUE(OtherConnection().Exec("UPDATE keys SET vals = ?1 WHERE name = 'Sub'",
+                                               QByteArray("\x05\x00\x00\x00v", 5)));
+        }
+        if (c.damage == Damage::Pages) {
             QFile file(StorePath());
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            original = file.readAll();
-            ASSERT_GT(original.size(), 8192);
-            QByteArray garbage = original;
-            for (qsizetype i = 4096; i < garbage.size(); ++i) {
-                garbage[i] = static_cast<char>(i * 7 + 3);
+            QByteArray bytes = file.readAll();
+            ASSERT_GT(bytes.size(), 8192);
+            for (qsizetype i = 4096; i < bytes.size(); ++i) {
+                bytes[i] = static_cast<char>(i * 7 + 3);
             }
             file.seek(0);
-            file.write(garbage);
-            original = garbage;
-        } else {
-            QFile file(StorePath());
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            original = QByteArray("These are my notes, not a database.\n").repeated(100);
-            file.write(original);
+            file.write(bytes);
         }
+        QFile damaged(StorePath());
+        ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+        const QByteArray original = damaged.readAll();
+        damaged.close();
 
         QString told;
         MessageHandler previous = SetMessageHandler([&](const QString& text, MsgButtons) {
