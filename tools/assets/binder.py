@@ -70,15 +70,16 @@ COUPON_KEY = {
 }
 
 DOLLAR = [
-    "  X  ",
-    " XXXX",
-    "X X  ",
-    "X X  ",
-    " XXX ",
-    "  X X",
-    "  X X",
-    "XXXX ",
-    "  X  ",
+    "   X   ",
+    " XXXXX ",
+    "XX X   ",
+    "XX X   ",
+    " XXXX  ",
+    "  XXXX ",
+    "   X XX",
+    "   X XX",
+    "XXXXXX ",
+    "   X   ",
 ]
 
 
@@ -99,5 +100,5 @@ def coupon():
     for y, row in enumerate(DOLLAR):
         for x, char in enumerate(row):
             if char != " ":
-                image.putpixel((8 + x, 6 + y), COUPON_KEY[char])
+                image.putpixel((7 + x, 5 + y), COUPON_KEY[char])
     return image
