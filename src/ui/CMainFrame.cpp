@@ -116,6 +116,11 @@ void CMainFrame::BuildCommandBar()
     m_commandBar->setMovable(false);
     m_commandBar->setFloatable(false);
     m_commandBar->setIconSize(QSize(16, 16));
+    // The bar fits the handheld's narrow screen: tight buttons, no drop-down arrows.
+    m_commandBar->setStyleSheet(
+        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
+                       "QToolButton { padding: 1px; margin: 0px; }"
+                       "QToolButton::menu-indicator { image: none; width: 0px; }"));
     addToolBar(Qt::TopToolBarArea, m_commandBar);
 
     // The bar's tips in order: the two menu buttons, then the first four tool buttons.
@@ -201,7 +206,7 @@ bool CMainFrame::OpenHelp()
     const QString name = Resources::HasLanguageModule()
                              ? QStringLiteral("Pelmora%1.htm").arg(m_app.LanguageNumber())
                              : QStringLiteral("Pelmora.htm");
-    const QString path = DataPaths::FindProgramData(QStringLiteral("help/") + name);
+    const QString path = DataPaths::FindProgramData(name);
     if (path.isEmpty()) {
         return false;
     }

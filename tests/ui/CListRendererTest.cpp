@@ -1,0 +1,224 @@
+#include "ListFixture.h"
+
+#include "ui/CListRenderer.h"
+
+#include "platform/ResourceModule.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace {
+
+QColor ColorOf(COLORREF c)
+{
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+class CListRendererTest : public ListFixture
+{
+protected:
+    void SetUp() override
+    {
+        ListFixture::SetUp();
+        m_milk = &Add(QStringLiteral("Milk"), 3.19f, 2.0f, QStringLiteral("gal"));
+        m_bread = &Add(QStringLiteral("Bread"), 2.5f);
+        m_bread->SetPurchased(true);
+        m_eggs = &Add(QStringLiteral("Eggs"), 1.99f);
+        m_eggs->SetCoupon(true);
+    }
+
+    void Render()
+    {
+        m_image.fill(Qt::magenta);
+        CListRenderer::Render(m_image, m_layout, Source(), kWidth, kHeight, {});
+    }
+
+    QColor Pixel(int32_t x, int32_t y) const { return m_image.pixelColor(x, y); }
+
+    // Pixels of the area whose colour is not `background`.
+    int32_t Ink(const CRect& r, const QColor& background) const
+    {
+        int32_t ink = 0;
+        for (int32_t y = r.top; y < r.bottom; ++y) {
+            for (int32_t x = r.left; x < r.right; ++x) {
+                ink += Pixel(x, y) != background ? 1 : 0;
+            }
+        }
+        return ink;
+    }
+
+    int32_t RightmostInk(const CRect& r, const QColor& background) const
+    {
+        int32_t rightmost = -1;
+        for (int32_t y = r.top; y < r.bottom; ++y) {
+            for (int32_t x = r.left; x < r.right; ++x) {
+                if (Pixel(x, y) != background) {
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        return rightmost;
+    }
+
+    CShopItem* m_milk = nullptr;
+    CShopItem* m_bread = nullptr;
+    CShopItem* m_eggs = nullptr;
+    // Larger than the client area, as the screen-sized image is.
+    QImage m_image{kWidth + 40, kHeight + 30, QImage::Format_RGB32};
+};
+
+TEST_F(CListRendererTest, PaperRulesAndMarginLineLieWhereTheLayoutPutsThem)
+{
+    Render();
+    const QColor paper = ColorOf(m_preferences.PaperColor());
+    const CRect& p = m_layout.GetPaper();
+    const CListLayout::Row& empty = m_layout.GetRows()[3];
+    ASSERT_EQ(empty.item, nullptr);
+
+    // The whole image is paper, also beyond the client area.
+    EXPECT_EQ(Pixel(kWidth + 20, kHeight + 10), paper);
+    EXPECT_EQ(Pixel(p.right - 1, empty.rule - 1), paper);
+    for (int32_t x : {0, p.right / 2, p.right - 1}) {
+        EXPECT_EQ(Pixel(x, empty.rule), ColorOf(m_preferences.HorizontalLinesColor())) << x;
+    }
+    const int32_t margin = m_layout.GetColumns().qty.right;
+    EXPECT_EQ(Pixel(margin, empty.rule - 1), ColorOf(m_preferences.VerticalLinesColor()));
+    EXPECT_EQ(Pixel(margin, p.top), ColorOf(m_preferences.VerticalLinesColor()));
+    // The line leaves out its end point at the paper's bottom.
+    EXPECT_NE(Pixel(margin, p.bottom), ColorOf(m_preferences.VerticalLinesColor()));
+
+    m_preferences.SetDisplayQty(false);
+    Render();
+    EXPECT_EQ(Pixel(m_layout.GetColumns().qty.right, empty.rule - 1), paper);
+}
+
+TEST_F(CListRendererTest, APurchasedItemIsStruckThroughInThePriceColour)
+{
+    Render();
+    const QColor price = ColorOf(m_preferences.PriceColor());
+    const CListLayout::Metrics& m = m_layout.GetMetrics();
+    const int32_t left = m_layout.GetColumns().description.left + 2;
+    for (const CListLayout::Row& row : m_layout.GetRows()) {
+        if (!row.item) {
+            continue;
+        }
+        SCOPED_TRACE(row.item->GetName().toStdString());
+        const int32_t y = row.bottom - m.rowHeight / 2;
+        const int32_t end = row.nameLeft + row.nameWidth + 2;
+        if (row.item->IsPurchased()) {
+            EXPECT_EQ(Pixel(left, y), price);
+            EXPECT_EQ(Pixel(end - 1, y), price);
+            EXPECT_NE(Pixel(end, y), price);
+        } else {
+            EXPECT_NE(Pixel(left, y), price);
+        }
+    }
+
+    // While choosing nothing is struck through.
+    m_choosing = true;
+    Render();
+    const CListLayout::Row& bread = m_layout.GetRows()[1];
+    EXPECT_NE(Pixel(left, bread.bottom - m.rowHeight / 2), price);
+}
+
+TEST_F(CListRendererTest, TheCouponMarkIsStretchedIntoTheCouponColumn)
+{
+    Render();
+    const QImage mark = QImage::fromData(Resources::LoadResource(QStringLiteral("BITMAP"), 131));
+    ASSERT_FALSE(mark.isNull());
+    const CListLayout::Metrics& m = m_layout.GetMetrics();
+    const CRect& cpn = m_layout.GetColumns().cpn;
+    const int32_t x = cpn.left + (cpn.Width() - m.couponWidth) / 2;
+    for (const CListLayout::Row& row : m_layout.GetRows()) {
+        if (!row.item) {
+            continue;
+        }
+        SCOPED_TRACE(row.item->GetName().toStdString());
+        const QColor centre =
+            Pixel(x + m.couponWidth / 2, row.top - m.descent + 1 + (m.rowHeight - 1) / 2);
+        if (row.item->IsCoupon()) {
+            EXPECT_EQ(centre, mark.pixelColor(mark.width() / 2, mark.height() / 2));
+        } else {
+            EXPECT_EQ(centre, ColorOf(m_preferences.PaperColor()));
+        }
+    }
+}
+
+TEST_F(CListRendererTest, FooterTextIsBlackOnALightBackgroundAndWhiteOnADarkOne)
+{
+    struct Case
+    {
+        COLORREF background;
+        QColor text;
+    };
+    for (const Case& c : {Case{Rgb(192, 192, 192), Qt::black}, Case{Rgb(0, 0, 128), Qt::white}}) {
+        SCOPED_TRACE(c.text.name().toStdString());
+        m_preferences.SetBackgroundColor(c.background);
+        Render();
+        const CRect& footer = m_layout.GetFooter();
+        const CRect text{0, footer.top + footer.Height() / 2, kWidth, footer.bottom};
+        const QColor background = ColorOf(c.background);
+        EXPECT_EQ(Pixel(kWidth - 1, footer.bottom - 1), background);
+        // The shadow band at the footer's top.
+        EXPECT_EQ(Pixel(kWidth - 1, footer.top), ColorOf(m_preferences.BackgroundShade()));
+
+        int32_t closest = 1000;
+        for (int32_t y = text.top; y < text.bottom; ++y) {
+            for (int32_t x = text.left; x < text.right; ++x) {
+                const QColor p = Pixel(x, y);
+                closest = std::min(closest, std::abs(p.red() - c.text.red()) +
+                                                std::abs(p.green() - c.text.green()) +
+                                                std::abs(p.blue() - c.text.blue()));
+            }
+        }
+        EXPECT_LT(closest, 60);
+    }
+}
+
+TEST_F(CListRendererTest, TheSortColumnsTitleIsDrawnTwiceOnePixelApart)
+{
+    const QColor paper = ColorOf(m_preferences.PaperColor());
+    m_preferences.SetSortColumn(CPreferences::SortLoc);
+    Render();
+    const CRect title = m_layout.GetDescriptionTitle();
+    // The title text and the one pixel right of it, short of the Cpn column.
+    const CRect text{title.left, title.top, title.left + title.Width() / 2, title.bottom};
+    const int32_t plainInk = Ink(text, paper);
+    const int32_t plainRight = RightmostInk(text, paper);
+    ASSERT_GT(plainInk, 0);
+
+    m_preferences.SetSortColumn(CPreferences::SortDescription);
+    Render();
+    EXPECT_GT(Ink(text, paper), plainInk);
+    EXPECT_EQ(RightmostInk(text, paper), plainRight + 1);
+
+    // A sort column that is not shown draws no title at all: the page is the
+    // same as with no sort column.
+    m_preferences.SetDisplayPrice(false);
+    m_preferences.SetSortColumn(4);
+    Render();
+    const QImage unsorted = m_image.copy();
+    m_preferences.SetSortColumn(CPreferences::SortPrice);
+    Render();
+    EXPECT_EQ(m_image, unsorted);
+}
+
+TEST_F(CListRendererTest, TheBinderStripRepeatsTheRingAndEndsWithTheEndPiece)
+{
+    Render();
+    const QImage ring = QImage::fromData(Resources::LoadResource(QStringLiteral("BITMAP"), 130));
+    const QImage end = QImage::fromData(Resources::LoadResource(QStringLiteral("BITMAP"), 135));
+    ASSERT_FALSE(ring.isNull());
+    ASSERT_FALSE(end.isNull());
+    const int32_t rings = (kWidth - ring.width() + ring.width() - 1) / ring.width();
+    for (int32_t y = 0; y < ring.height(); ++y) {
+        for (int32_t x = 0; x < ring.width(); ++x) {
+            ASSERT_EQ(Pixel(x, y), ring.pixelColor(x, y));
+            ASSERT_EQ(Pixel(ring.width() + x, y), ring.pixelColor(x, y));
+            ASSERT_EQ(Pixel(rings * ring.width() + x, y), end.pixelColor(x, y));
+        }
+    }
+}
+
+} // namespace
