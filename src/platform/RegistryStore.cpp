@@ -73,6 +73,7 @@ RegistryStore& RegistryStore::Instance()
         globals.store.reset(new RegistryStore(
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
             QStringLiteral("/Pelmora/registry.sqlite3")));
+        globals.store->m_impl->tree.TellOpenProblems();
     }
     return *globals.store;
 }

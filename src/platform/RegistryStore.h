@@ -16,11 +16,14 @@ class RegistryStore
 {
 public:
     // The store of this process, opened on first use at
-    // $XDG_DATA_HOME/Pelmora/registry.sqlite3 (default ~/.local/share).
+    // $XDG_DATA_HOME/Pelmora/registry.sqlite3 (default ~/.local/share). A file
+    // that is damaged or not a store is moved aside, the user is told, and the
+    // store starts empty.
     static RegistryStore& Instance();
 
     // Closes the store of this process (committing what is pending); the next
-    // Instance() opens the file again. Used at exit and by tests.
+    // Instance() opens the file again. Handles to keys other than the two roots
+    // fail from then on. Used at exit and by tests.
     static void Shutdown();
 
     ~RegistryStore();

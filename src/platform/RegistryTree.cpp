@@ -73,6 +73,13 @@ RegistryTree::~RegistryTree()
     }
 }
 
+void RegistryTree::TellOpenProblems()
+{
+    for (const QString& text : std::exchange(m_toTell, {})) {
+        ShowMessage(text);
+    }
+}
+
 std::vector<std::shared_ptr<RegNode>> RegistryTree::AllNodes() const
 {
     std::vector<std::shared_ptr<RegNode>> nodes{m_localMachine, m_currentUser};
@@ -93,18 +100,18 @@ void RegistryTree::Open()
             result = OpenResult::Failed;
             error = QStringLiteral("it is damaged and could not be moved aside");
         } else {
-            ShowMessage(
-                QStringLiteral("The registry store %1 was damaged or not a database. It "
-                               "has been moved aside as %2, and Pelmora goes on with an "
-                               "empty registry.")
-                    .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(movedTo)));
+            m_toTell << (QStringLiteral("The registry store %1 was damaged or not a database. It "
+                                        "has been moved aside as %2, and Pelmora goes on with an "
+                                        "empty registry.")
+                             .arg(QDir::toNativeSeparators(m_path),
+                                  QDir::toNativeSeparators(movedTo)));
             result = OpenAndLoad(&error);
         }
     }
     if (result != OpenResult::Ok) {
-        ShowMessage(QStringLiteral("The registry store %1 could not be opened (%2). Pelmora goes "
-                                   "on with an empty registry, and changes will not be kept.")
-                        .arg(QDir::toNativeSeparators(m_path), error));
+        m_toTell << (QStringLiteral("The registry store %1 could not be opened (%2). Pelmora goes "
+                                    "on with an empty registry, and changes will not be kept.")
+                         .arg(QDir::toNativeSeparators(m_path), error));
         m_db.OpenInMemory();
         Reload();
     }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -19,8 +20,8 @@
 class RegistryTree final
 {
 public:
-    // Opens the file; a damaged file is moved aside (the user is told) and
-    // an empty store takes its place.
+    // Opens the file; a damaged file is moved aside and an empty store takes
+    // its place.
     RegistryTree(QString path, std::shared_ptr<RegNode> localMachine,
                  std::shared_ptr<RegNode> currentUser);
     RegistryTree(const RegistryTree&) = delete;
@@ -28,6 +29,9 @@ public:
     ~RegistryTree();
 
     const QString& Path() const { return m_path; }
+    // Tells the user what went wrong while opening, once the store is in place
+    // (the message box may itself read the registry).
+    void TellOpenProblems();
 
     // The node of a handle while it is in the tree, else nullptr.
     RegNode* Live(const HKEY& key);
@@ -73,4 +77,5 @@ private:
     bool m_checkVersion = false;
     bool m_idleHooked = false;
     QObject m_context;
+    QStringList m_toTell;
 };

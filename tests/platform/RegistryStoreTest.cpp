@@ -423,3 +423,35 @@ TEST_F(RegistryStoreTest, DamagedFileIsMovedAsideAndTheUserTold)
         EXPECT_TRUE(Store().OpenKey(HKEY_LOCAL_MACHINE, "After", &key));
     }
 }
+
+TEST_F(RegistryStoreTest, UnopenableFileGoesOnWithAStoreThatKeepsNothing)
+{
+    // A file where the store's folder should be.
+    const QString folder = QFileInfo(StorePath()).absolutePath();
+    QDir(folder).removeRecursively();
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QStringList told;
+    bool keyInsideMessage = false;
+    const MessageHandler previous = SetMessageHandler([&](const QString& text, MsgButtons) {
+        told << text;
+        // The box may itself read the registry.
+        HKEY key;
+        keyInsideMessage = Store().CreateKey(HKEY_CURRENT_USER, "Inside", &key);
+        return MsgAnswer::Ok;
+    });
+    HKEY key;
+    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Kept\\Nowhere", &key));
+    ASSERT_TRUE(Store().SetValue(key, "v", RegType::Dword, Dword(1)));
+    SetMessageHandler(previous);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains("could not be opened")) << told.first().toStdString();
+    EXPECT_TRUE(keyInsideMessage);
+    EXPECT_TRUE(Store().QueryValue(key, "v", nullptr, nullptr));
+
+    RegistryStore::Shutdown();
+    QFile::remove(folder);
+    EXPECT_FALSE(Store().OpenKey(HKEY_LOCAL_MACHINE, "Kept", &key));
+}
