@@ -1,0 +1,214 @@
+#include "DialogBuilder.h"
+
+#include "CUpDownArrows.h"
+#include "DialogControls.h"
+
+#include "platform/ResourceModule.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRawFont>
+#include <QVBoxLayout>
+
+#include <cstdint>
+#include <vector>
+
+namespace DialogBuilder {
+namespace {
+
+using Resources::ControlClass;
+using Resources::DialogTemplate;
+
+// String-table texts of the standard buttons.
+constexpr uint32_t kOkText = 64000;
+constexpr uint32_t kCancelText = 64001;
+// Gap around the row of standard buttons, in dialog units.
+constexpr int kButtonRowMargin = 4;
+
+// value × numerator ÷ denominator, rounded half away from zero.
+int MulDiv(int value, int numerator, int denominator)
+{
+    const int64_t product = int64_t{value} * numerator;
+    const int64_t half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : -((-product + half) / denominator));
+}
+
+// Debian's fonts-wine puts a Tahoma outside fontconfig's folders.
+void RegisterTahoma()
+{
+    static const bool registered = [] {
+        for (const char* path :
+             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+            if (QFile::exists(QLatin1String(path))) {
+                QFontDatabase::addApplicationFont(QLatin1String(path));
+            }
+        }
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+// The height of the font's character cell as the handheld measures it: the
+// ascent and descent the font gives for Windows (its "OS/2" table), each
+// rounded to pixels. Qt's own metrics may come from other fields of the font.
+int CellHeight(const QFont& font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    constexpr qsizetype kWinAscent = 74;
+    if (os2.size() < kWinAscent + 4 || raw.unitsPerEm() <= 0) {
+        return QFontMetrics(font).height();
+    }
+    const auto unsigned16 = [&os2](qsizetype at) {
+        return (static_cast<uint8_t>(os2[at]) << 8) | static_cast<uint8_t>(os2[at + 1]);
+    };
+    const qreal scale = raw.pixelSize() / raw.unitsPerEm();
+    return qRound(unsigned16(kWinAscent) * scale) + qRound(unsigned16(kWinAscent + 2) * scale);
+}
+
+bool TakesFocus(ControlClass kind)
+{
+    return kind != ControlClass::Label && kind != ControlClass::GroupBox &&
+           kind != ControlClass::Icon;
+}
+
+// A label's mnemonic moves to the next control that takes the focus; up-down
+// arrows attach to their buddy field.
+void WireControls(const DialogTemplate& dialogTemplate, const std::vector<QWidget*>& widgets,
+                  const QWidget& area)
+{
+    const auto& controls = dialogTemplate.controls;
+    for (size_t at = 0; at < controls.size(); ++at) {
+        if (controls[at].kind == ControlClass::Label && controls[at].text.contains('&')) {
+            for (size_t next = at + 1; next < controls.size(); ++next) {
+                if (TakesFocus(controls[next].kind)) {
+                    static_cast<QLabel*>(widgets[at])->setBuddy(widgets[next]);
+                    break;
+                }
+            }
+        }
+        const std::optional<int> buddy = controls[at].StyleNumber(QStringLiteral("buddy"));
+        if (controls[at].kind == ControlClass::UpDown && buddy) {
+            static_cast<CUpDownArrows*>(widgets[at])
+                ->SetBuddy(Control(area, *buddy),
+                           controls[at].HasStyle(QStringLiteral("arrowkeys")));
+        }
+    }
+}
+
+void AddButtonRow(QDialog& dialog, const DialogTemplate& dialogTemplate, const BaseUnits& units,
+                  QVBoxLayout& layout)
+{
+    if (!dialogTemplate.okButton && !dialogTemplate.cancelButton) {
+        return;
+    }
+    auto* box = new QDialogButtonBox(&dialog);
+    if (dialogTemplate.okButton) {
+        QPushButton* ok =
+            box->addButton(Resources::LoadString(kOkText), QDialogButtonBox::AcceptRole);
+        ok->setObjectName(ControlName(kOkId));
+        ok->setDefault(true);
+    }
+    if (dialogTemplate.cancelButton) {
+        box->addButton(Resources::LoadString(kCancelText), QDialogButtonBox::RejectRole)
+            ->setObjectName(ControlName(kCancelId));
+    }
+    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    const int marginX = units.ToPixelsX(kButtonRowMargin);
+    const int marginY = units.ToPixelsY(kButtonRowMargin);
+    row->setContentsMargins(marginX, 0, marginX, marginY);
+    row->addWidget(box);
+    layout.addLayout(row);
+}
+
+} // namespace
+
+QRect BaseUnits::ToPixels(const QRect& dialogUnits) const
+{
+    return QRect(ToPixelsX(dialogUnits.x()), ToPixelsY(dialogUnits.y()),
+                 ToPixelsX(dialogUnits.width()), ToPixelsY(dialogUnits.height()));
+}
+
+int BaseUnits::ToPixelsX(int dialogUnits) const
+{
+    return MulDiv(dialogUnits, x, 4);
+}
+
+int BaseUnits::ToPixelsY(int dialogUnits) const
+{
+    return MulDiv(dialogUnits, y, 8);
+}
+
+BaseUnits BaseUnitsOf(const QFont& font)
+{
+    // The average width of the 52 letters, rounded, as the handheld measures it.
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return BaseUnits{(letters / 26 + 1) / 2, CellHeight(font)};
+}
+
+QFont DialogFont(int pointSize)
+{
+    RegisterTahoma();
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(MulDiv(pointSize, 96, 72));
+    return font;
+}
+
+bool Build(QDialog& dialog, uint32_t templateId)
+{
+    const std::optional<DialogTemplate> dialogTemplate = Resources::LoadDialogTemplate(templateId);
+    if (!dialogTemplate) {
+        return false;
+    }
+    Build(dialog, *dialogTemplate);
+    return true;
+}
+
+void Build(QDialog& dialog, const DialogTemplate& dialogTemplate)
+{
+    dialog.setWindowTitle(dialogTemplate.caption);
+    dialog.setFont(DialogFont(dialogTemplate.fontSize));
+    const BaseUnits units = BaseUnitsOf(dialog.font());
+
+    auto* area = new QWidget(&dialog);
+    area->setObjectName(QStringLiteral("templateArea"));
+    area->setFixedSize(units.ToPixelsX(dialogTemplate.size.width()),
+                       units.ToPixelsY(dialogTemplate.size.height()));
+    std::vector<QWidget*> widgets;
+    for (const Resources::DialogControl& control : dialogTemplate.controls) {
+        QWidget* widget = MakeControl(control, units, area);
+        // As on the handheld, earlier controls lie over later ones.
+        widget->lower();
+        widgets.push_back(widget);
+    }
+    WireControls(dialogTemplate, widgets, *area);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(area);
+    AddButtonRow(dialog, dialogTemplate, units, *layout);
+}
+
+QWidget* Control(const QWidget& dialog, int id)
+{
+    return dialog.findChild<QWidget*>(ControlName(id));
+}
+
+QString ControlName(int id)
+{
+    return QStringLiteral("ctl%1").arg(id);
+}
+
+} // namespace DialogBuilder
