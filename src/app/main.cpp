@@ -12,6 +12,7 @@
 #include <QSessionManager>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -24,6 +25,64 @@ void CloseMainWindow()
     }
 }
 
+// The options that Qt's window system takes itself.
+bool IsQtOption(const QString& name)
+{
+    static const QStringList qtOptions = {
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"),
+        QStringLiteral("session"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("widgetcount"),
+        QStringLiteral("sync"),
+        QStringLiteral("nograb"),
+        QStringLiteral("dograb"),
+    };
+    return qtOptions.contains(name);
+}
+
+// The exit code when the command line asks for help or the version or is
+// wrong; nothing when the program should start.
+std::optional<int> AnswerCommandLine(QCommandLineParser& parser, int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::printf("%s", qPrintable(parser.helpText().replace(QLatin1String("<executable_name>"),
+                                                               QLatin1String("pelmora"))));
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    for (const QString& name : parser.unknownOptionNames()) {
+        if (!IsQtOption(name)) {
+            std::fprintf(stderr, "pelmora: unknown option '%s'\n", qPrintable(name));
+            return 1;
+        }
+    }
+    if (parsed && !parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "pelmora: unexpected argument '%s'\n",
+                     qPrintable(parser.positionalArguments().constFirst()));
+        return 1;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -34,24 +93,16 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A shopping list on ruled notepaper."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    // --help and --version answer before any window system is needed.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    if (parser.parse(arguments)) {
-        if (parser.isSet(QStringLiteral("help"))) {
-            parser.showHelp(0);
-        }
-        if (parser.isSet(QStringLiteral("version"))) {
-            parser.showVersion();
-        }
+    // --help, --version and wrong options answer before any window system is needed.
+    if (const std::optional<int> answered = AnswerCommandLine(parser, argc, argv)) {
+        return *answered;
     }
 
     QApplication application(argc, argv);
-    // What the window system left over must be nothing.
+    // What the window system's own options left over must be nothing.
     parser.process(application);
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "pelmora: unexpected argument '%s'\n",

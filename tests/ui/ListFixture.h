@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include "core/CShopItemList.h"
 #include "storage/CPreferences.h"
 #include "ui/CListLayout.h"

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "QtPrinters.h"
+#include "SampleList.h"
+
+#include "core/CQvRegistry.h"
+#include "platform/MessageBox.h"
+#include "ui/CMainFrame.h"
+#include "ui/CPelmoraApp.h"
+#include "ui/ListFonts.h"
+#include "ui/Sounds.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The real application object started offscreen on a storage file, with
+// message boxes answered OK and sounds recorded.
+class AppFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        SetMessageHandler([this](const QString& text, MsgButtons) {
+            messages << text;
+            return MsgAnswer::Ok;
+        });
+        Sounds::SetRecorder([this](const QString& name) { sounds << name; });
+    }
+
+    void TearDown() override
+    {
+        if (m_app) {
+            m_app->ExitInstance();
+        }
+        m_app.reset();
+        Sounds::SetRecorder({});
+        SetMessageHandler({});
+    }
+
+    static CQvRegistry UserKey()
+    {
+        return CQvRegistry(HKEY_CURRENT_USER, QStringLiteral("Software\\Kestrune\\Pelmora"));
+    }
+
+    void SetLanguageId(uint32_t id) { UserKey().WriteDword(QStringLiteral("Language ID"), id); }
+
+    CPelmoraApp& Start()
+    {
+        m_app = std::make_unique<CPelmoraApp>();
+        m_app->InitInstance();
+        QCoreApplication::processEvents();
+        return *m_app;
+    }
+
+    CMainFrame& Frame() { return *m_app->MainFrame(); }
+    CShopListWnd& List() { return Frame().ListWindow(); }
+
+    static QString StorageText()
+    {
+        QFile file(SampleStoragePath());
+        file.open(QIODevice::ReadOnly);
+        // Written as UTF-16 holding only 8-bit characters.
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(file.readAll().constData()),
+                                  file.size() / 2);
+    }
+
+    std::unique_ptr<CPelmoraApp> m_app;
+    QStringList messages;
+    QStringList sounds;
+};

@@ -1,0 +1,318 @@
+#include "AppFixture.h"
+
+#include "platform/FileTime.h"
+#include "platform/ResourceModule.h"
+#include "ui/SystemLanguage.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <vector>
+
+namespace {
+
+class CPelmoraAppTest : public AppFixture
+{
+};
+
+} // namespace
+
+// Receives the URLs the program opens with the desktop's browser.
+class UrlRecorder final : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+TEST_F(CPelmoraAppTest, HelpOpensTheDocumentOfTheLoadedLanguageAtItsContents)
+{
+    WriteStorageFile({});
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+    struct Case
+    {
+        uint32_t languageId;
+        const char* file;
+    };
+    for (const Case& c :
+         {Case{9, "Pelmora9.htm"}, Case{12, "Pelmora12.htm"}, Case{7, "Pelmora.htm"}}) {
+        SCOPED_TRACE(c.file);
+        SetLanguageId(c.languageId);
+        Start();
+        recorder.urls.clear();
+        Frame().RouteCommand(32790);
+        ASSERT_EQ(recorder.urls.size(), 1);
+        EXPECT_EQ(recorder.urls[0].fileName(), QString::fromLatin1(c.file));
+        EXPECT_EQ(recorder.urls[0].fragment(), QStringLiteral("Main_Contents"));
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+TEST_F(CPelmoraAppTest, StartUpLoadsTheStorageFileAndClosingWritesIt)
+{
+    WriteStorageFile(SampleLines());
+    Start();
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Pelmora"));
+    EXPECT_EQ(Frame().size(), QSize(240, 320));
+    ASSERT_EQ(List().Data().ItemList().GetCount(), 12);
+    EXPECT_FALSE(List().Image().isNull());
+
+    List().Data().ItemList().FindItem(QStringLiteral("Milk"))->SetPurchased(true);
+    QFile::remove(SampleStoragePath());
+    Frame().close();
+    const QString text = StorageText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Name, Unit, Qty, Price")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,1,")));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(CPelmoraAppTest, AFirstStartStoresTheSystemsLanguage)
+{
+    WriteStorageFile({});
+    Start();
+    const uint32_t system = SystemLanguageId();
+    EXPECT_EQ(UserKey().ReadDword(QStringLiteral("Language ID"), 0), system);
+    EXPECT_EQ(m_app->LanguageNumber(), system & 0xFF);
+}
+
+TEST(SystemLanguageTest, LocalesBecomeWindowsLanguageIdentifiers)
+{
+    struct Case
+    {
+        QLocale locale;
+        uint16_t id;
+    };
+    const std::vector<Case> cases = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), 0x0409},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 0x0809},
+        {QLocale(QLocale::French, QLocale::France), 0x040C},
+        {QLocale(QLocale::French, QLocale::Canada), 0x0C0C},
+        {QLocale(QLocale::German, QLocale::Germany), 0x0407},
+        {QLocale::c(), 0x0409},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        EXPECT_EQ(LanguageIdOf(c.locale), c.id);
+    }
+}
+
+TEST_F(CPelmoraAppTest, TheLanguageIdChoosesTheBundleAndASwitchRebuildsTheCommandBar)
+{
+    WriteStorageFile({});
+    SetLanguageId(12);
+    Start();
+    EXPECT_EQ(m_app->LanguageNumber(), 12u);
+    EXPECT_TRUE(Resources::HasLanguageModule());
+    const QString frenchImport = Frame().Action(32800)->text();
+    EXPECT_NE(frenchImport, QStringLiteral("&Import..."));
+    // Choosing the same language again changes nothing.
+    EXPECT_FALSE(m_app->SwitchLanguage(12));
+
+    // A full identifier never equals the number, so the switch runs.
+    EXPECT_TRUE(m_app->SwitchLanguage(0x0409));
+    EXPECT_EQ(m_app->LanguageNumber(), 9u);
+    EXPECT_EQ(UserKey().ReadDword(QStringLiteral("Language ID"), 0), 0x0409u);
+    Frame().BuildCommandBar();
+    EXPECT_EQ(Frame().Action(32800)->text(), QStringLiteral("&Import..."));
+    QStringList menus;
+    for (QToolButton* button : Frame().CommandBar()->findChildren<QToolButton*>()) {
+        if (button->menu()) {
+            menus << button->text();
+        }
+    }
+    EXPECT_EQ(menus, (QStringList{"&List", "&Tools"}));
+
+    // A language without a bundle leaves the program's own resources in use.
+    EXPECT_TRUE(m_app->SwitchLanguage(0x0407));
+    EXPECT_FALSE(Resources::HasLanguageModule());
+    EXPECT_EQ(Resources::LoadString(32773), QStringLiteral("&List"));
+}
+
+TEST_F(CPelmoraAppTest, PocketCookCountsAsInstalledUnlessItsKeySaysOtherwise)
+{
+    WriteStorageFile({});
+    UserKey().WriteString(QStringLiteral("Recipe Categories"), QStringLiteral("+Recipes+"));
+    const QString apps = QStringLiteral("SOFTWARE\\Apps");
+    const QString v5 = QStringLiteral("The Electronic Frontier Ltd Pocket Cook V5");
+    const QString old = QStringLiteral("The Electronic Frontier Pocket Cook");
+
+    struct Case
+    {
+        const char* what;
+        const QString* key;
+        int instl; // -1: no value
+        bool installed;
+    };
+    const std::vector<Case> cases = {
+        {"no key", nullptr, -1, false},
+        {"V5 without Instl", &v5, -1, true},
+        {"V5, Instl 0", &v5, 0, false},
+        {"older key, Instl 1", &old, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQvRegistry(HKEY_LOCAL_MACHINE, apps).DeleteSubKey(v5);
+        CQvRegistry(HKEY_LOCAL_MACHINE, apps).DeleteSubKey(old);
+        if (c.key) {
+            CQvRegistry key(HKEY_LOCAL_MACHINE, apps + QLatin1Char('\\') + *c.key);
+            if (c.instl >= 0) {
+                key.WriteDword(QStringLiteral("Instl"), uint32_t(c.instl));
+            }
+        }
+        Start();
+        EXPECT_EQ(m_app->IsPocketCookInstalled(), c.installed);
+        EXPECT_EQ(m_app->RecipeCategories(), c.key ? QStringLiteral("+Recipes+") : QString());
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+    // The detection never creates Pocket Cook's key.
+    EXPECT_FALSE(CQvRegistry(HKEY_LOCAL_MACHINE, apps).SubKeyExists(v5));
+}
+
+TEST_F(CPelmoraAppTest, TheCommandBarHasTheTwoMenusAndTheSevenToolButtonSlots)
+{
+    WriteStorageFile({});
+    SetLanguageId(9);
+    Start();
+    QToolBar* bar = Frame().CommandBar();
+    std::vector<uint32_t> buttons;
+    QStringList tips;
+    QStringList menuTips;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator()) {
+            buttons.push_back(0);
+        } else if (action->data().isValid()) {
+            buttons.push_back(action->data().toUInt());
+            tips << action->toolTip();
+        }
+    }
+    for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+        if (button->menu()) {
+            menuTips << button->text() + QLatin1Char('=') + button->toolTip();
+        }
+    }
+    EXPECT_EQ(buttons, (std::vector<uint32_t>{32789, 32786, 32784, 32785, 32804, 0, 32790}));
+    EXPECT_EQ(tips, (QStringList{"Choose Items", "Sort Items", "Previous Page", "Next Page",
+                                 "Hide/Show items in cart", "Help"}));
+    EXPECT_EQ(menuTips, (QStringList{"&List=File", "&Tools=Help"}));
+}
+
+TEST_F(CPelmoraAppTest, CommandsWithoutAHandlerYetAreDisabled)
+{
+    WriteStorageFile({});
+    Start();
+    for (uint32_t id : {32775u, 32777u, 32784u, 32785u, 32790u, 32800u, 32801u}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(Frame().Action(id), nullptr);
+        EXPECT_TRUE(Frame().Action(id)->isEnabled());
+    }
+    for (uint32_t id : {32783u, 32789u, 32786u, 32804u, 32795u, 32798u, 32799u, 32802u, 32776u,
+                        32787u, 32803u, 32805u, 32788u, 32780u, 32778u, 57664u}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(Frame().Action(id), nullptr);
+        EXPECT_FALSE(Frame().Action(id)->isEnabled());
+    }
+}
+
+TEST_F(CPelmoraAppTest, NextAndPreviousTurnPagesWithTheirSound)
+{
+    QStringList lines;
+    for (int i = 0; i < 30; ++i) {
+        lines << QStringLiteral("\"Item %1\",\"\",1,1.00,0,0,\"\"").arg(i, 2, 10, QLatin1Char('0'));
+    }
+    WriteStorageFile(lines);
+    Start();
+    const int32_t rows = List().Layout().RowsPerPage();
+    ASSERT_GT(rows, 0);
+    Frame().RouteCommand(32785);
+    EXPECT_EQ(List().Layout().TopIndex(), rows);
+    EXPECT_EQ(List().Layout().GetRows()[0].item->GetName(),
+              QStringLiteral("Item %1").arg(rows, 2, 10, QLatin1Char('0')));
+    Frame().RouteCommand(32784);
+    EXPECT_EQ(List().Layout().TopIndex(), 0);
+    Frame().RouteCommand(32784);
+    EXPECT_EQ(sounds, (QStringList{"TurnPage", "TurnPage"}));
+}
+
+TEST_F(CPelmoraAppTest, ExitSavesTheListAndTheOptionPreferences)
+{
+    WriteStorageFile(SampleLines());
+    Start();
+    QFile::remove(SampleStoragePath());
+    Frame().RouteCommand(32775);
+    EXPECT_TRUE(List().Data().IsExiting());
+    EXPECT_TRUE(StorageText().contains(QStringLiteral("\"Eggs\"")));
+    CQvRegistry options(HKEY_CURRENT_USER,
+                        QStringLiteral("Software\\Kestrune\\ShoppingList\\Options"));
+    EXPECT_EQ(options.ReadString(QStringLiteral("StorageFile"), nullptr).ToQString(),
+              QStringLiteral("/My Documents/Pelmora.PLMA"));
+}
+
+TEST_F(CPelmoraAppTest, AStorageFileReplacedByAnotherProgramIsReloaded)
+{
+    WriteStorageFile(SampleLines());
+    Start();
+    // The first check stamps the file as it is.
+    Frame().Watch().Tick();
+    QCoreApplication::sendPostedEvents(&Frame());
+    ASSERT_EQ(List().Data().ItemList().GetCount(), 12);
+    Frame().Watch().Tick();
+    QCoreApplication::sendPostedEvents(&Frame());
+    EXPECT_EQ(List().Data().ItemList().GetCount(), 12);
+
+    WriteStorageFile({QStringLiteral("\"Soup\",\"\",1,0.99,0,0,\"\"")});
+    QFile file(SampleStoragePath());
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60),
+                     QFileDevice::FileModificationTime);
+    file.close();
+    Frame().Watch().Tick();
+    EXPECT_EQ(List().Data().ItemList().GetCount(), 12); // the reload is posted, not done
+    QCoreApplication::sendPostedEvents(&Frame());
+    ASSERT_EQ(List().Data().ItemList().GetCount(), 1);
+    EXPECT_EQ(List().Layout().GetRows()[0].item->GetName(), QStringLiteral("Soup"));
+}
+
+TEST_F(CPelmoraAppTest, LeavingTheProgramMarksAPocketCookImportOnlyWhenItIsInstalled)
+{
+    WriteStorageFile({});
+    for (bool installed : {false, true}) {
+        SCOPED_TRACE(installed);
+        CQvRegistry key(HKEY_LOCAL_MACHINE,
+                        QStringLiteral("SOFTWARE\\Apps\\The Electronic Frontier Pocket Cook"));
+        key.WriteDword(QStringLiteral("Instl"), installed ? 1 : 0);
+        Start();
+        Frame().activateWindow();
+        QCoreApplication::processEvents();
+        auto* other = new QWidget;
+        other->show();
+        other->activateWindow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(List().Data().IsImportPending(), installed);
+        // Coming back paints the list, which takes the import first.
+        Frame().activateWindow();
+        List().repaint();
+        EXPECT_FALSE(List().Data().IsImportPending());
+        delete other;
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+}
+
+} // namespace
+
+#include "CPelmoraAppTest.moc"

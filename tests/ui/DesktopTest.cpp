@@ -1,0 +1,148 @@
+#include "QtPrinters.h"
+#include "SampleList.h"
+
+#include "ui/CQuitSignals.h"
+#include "ui/CSingleInstance.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+const QString kProgram = QStringLiteral(PELMORA_EXECUTABLE);
+
+struct ProgramRun
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+ProgramRun RunProgram(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(kProgram, arguments);
+    process.waitForFinished(30000);
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// Whether the process has its own handler for SIGTERM yet (Linux).
+bool CatchesSigterm(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            const quint64 caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+            return caught & (quint64(1) << (SIGTERM - 1));
+        }
+    }
+    return false;
+}
+
+bool WaitUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 20000) {
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QString StorageText()
+{
+    QFile file(SampleStoragePath());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
+                              bytes.size() / 2);
+}
+
+TEST(DesktopTest, HelpAndVersionAnswerOnStandardOutputAndOtherOptionsAreRefused)
+{
+    const ProgramRun version = RunProgram({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("Pelmora 3.7.0\n"));
+
+    const ProgramRun help = RunProgram({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: pelmora [options]")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--version")));
+
+    for (const QStringList& wrong :
+         {QStringList{QStringLiteral("--bogus")}, QStringList{QStringLiteral("list.csv")}}) {
+        SCOPED_TRACE(wrong.join(' ').toStdString());
+        const ProgramRun run = RunProgram(wrong);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+}
+
+TEST(DesktopTest, SigtermClosesTheWindowSoTheListIsSavedAndASecondStartDefersToTheFirst)
+{
+    WriteStorageFile(SampleLines());
+    QProcess first;
+    first.start(kProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(WaitUntil([&] { return CatchesSigterm(first.processId()); }));
+
+    const ProgramRun second =
+        RunProgram({QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    ::kill(pid_t(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+    // Written by the program: six decimals, UTF-16.
+    EXPECT_TRUE(StorageText().contains(QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,0,")));
+}
+
+TEST(DesktopTest, QuitSignalsArriveOnTheEventLoop)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        int calls = 0;
+        CQuitSignals quitSignals([&calls] { ++calls; });
+        ::raise(signal);
+        EXPECT_EQ(calls, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST(DesktopTest, OneProgramPerStorageFileAndLaterStartsKnock)
+{
+    int knocks = 0;
+    CSingleInstance first(QStringLiteral("/home/a/Documents/Pelmora.PLMA"));
+    ASSERT_TRUE(first.Claim([&knocks] { ++knocks; }));
+
+    CSingleInstance second(QStringLiteral("/home/a/Documents/Pelmora.PLMA"));
+    EXPECT_FALSE(second.Claim([] {}));
+    EXPECT_TRUE(second.NotifyRunning());
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return knocks == 1;
+    }));
+
+    CSingleInstance other(QStringLiteral("/home/b/Documents/Pelmora.PLMA"));
+    EXPECT_TRUE(other.Claim([] {}));
+}
+
+} // namespace
