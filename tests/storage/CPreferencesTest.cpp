@@ -128,8 +128,8 @@ TEST_F(Preferences, TaxRateIsStoredInTruncatedHundredths)
     {
         float rate;
         uint32_t stored;
-    } cases[] = {{8.25f, 825}, {10.0f, 1000}, {0.0f, 0}, {1.05f, 104},
-                 {2.1f, 209},  {1.99f, 199},  {-1.0f, 0}};
+    } cases[] = {{8.25f, 825}, {10.0f, 1000}, {0.0f, 0}, {1.05f, 105},
+                 {8.06f, 806}, {7.125f, 712}, {-1.0f, 0}};
     for (const auto& c : cases) {
         {
             CPreferences preferences;
@@ -138,8 +138,13 @@ TEST_F(Preferences, TaxRateIsStoredInTruncatedHundredths)
         }
         EXPECT_EQ(Stored("Options", "TaxRate"), c.stored) << c.rate;
     }
-    // 1.05 x 100 is 104.99999 in single precision.
-    EXPECT_LT(1.05f * 100.0f, 105.0f);
+    // A stored rate loads and saves again unchanged: 806 loads as 8.0599995.
+    Key("Options").WriteDword("TaxRate", 806);
+    {
+        CPreferences preferences;
+        preferences.SaveOptions();
+    }
+    EXPECT_EQ(Stored("Options", "TaxRate"), 806u);
 }
 
 TEST_F(Preferences, DestructorSavesEverything)

@@ -1,8 +1,11 @@
 #include "StorageFixture.h"
 
+#include "core/ListFileFormat.h"
 #include "storage/Hundredths.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -54,8 +57,25 @@ TEST_F(Catalogue, PricesAreTruncatedToCents)
     {
         float price;
         uint32_t cents;
-    } cases[] = {{0.53f, 52},           {1.05f, 104}, {1.99f, 199}, {3.19f, 319},
-                 {100000.0f, 10000000}, {0.001f, 0},  {-2.0f, 0},   {1e30f, 0xFFFFFFFFu}};
+    } cases[] = {
+        // Within one single-precision step of a whole cent: that cent.
+        {0.53f, 53},
+        {1.05f, 105},
+        {1.99f, 199},
+        {3.19f, 319},
+        {8.06f, 806},
+        {0.049999997f, 5},
+        {100000.0f, 10000000},
+        // Otherwise truncated toward zero.
+        {0.529f, 52},
+        {3.599f, 359},
+        {1.999f, 199},
+        {0.001f, 0},
+        {-2.0f, 0},
+        {1e30f, 0xFFFFFFFFu},
+        {std::numeric_limits<float>::infinity(), 0xFFFFFFFFu},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
     for (const auto& c : cases) {
         EXPECT_EQ(ToHundredths(c.price), c.cents) << c.price;
     }
@@ -63,9 +83,26 @@ TEST_F(Catalogue, PricesAreTruncatedToCents)
     EXPECT_EQ(FromHundredths(1000), 10.0f);
 }
 
+TEST_F(Catalogue, StoredPricesSurviveEverySaveAndLoad)
+{
+    // A stored price is read back as count x 0.01, written to list files with
+    // six digits and read from them again; every way gives the same count.
+    for (uint32_t cents = 0; cents <= 6553600; cents += cents < 200000 ? 1 : 97) {
+        const float price = FromHundredths(cents);
+        ASSERT_EQ(ToHundredths(price), cents);
+        ASSERT_EQ(ToHundredths(float(cents) / 100.0f), cents);
+        ListFileFormat::Record record;
+        record.price = price;
+        QString line;
+        ListFileFormat::AppendRecordLine(line, record);
+        const float read = ListFileFormat::ParseRecord(ListFileFormat::RecordFields(line)).price;
+        ASSERT_EQ(ToHundredths(read), cents) << line.toStdString();
+    }
+}
+
 TEST_F(Catalogue, MemorizeItemWritesTheRecord)
 {
-    CShopItem milk("Milk", 0.53f, 2.0f, nullptr, false, false, true, false);
+    CShopItem milk("Milk", 0.52f, 2.0f, nullptr, false, false, true, false);
     const QString unit = "gal";
     milk.SetUnit(unit);
     milk.SetCategories(QStringLiteral("+*(03)+Dairy+"));
