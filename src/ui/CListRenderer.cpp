@@ -45,7 +45,7 @@ void CListRenderer::Render(QImage& image, CListLayout& layout, const CListSource
 {
     const CPreferences& preferences = source.preferences;
     const CListFonts fonts = CListFonts::FromPreferences(preferences);
-    const CListArtwork& art = CListArtwork::Get();
+    const CListArtwork& art = CListArtwork::Get(image);
 
     QPainter painter(&image);
     Context c{painter, layout, source, preferences, fonts, art, hasShoppingTip, width, height};
@@ -114,14 +114,15 @@ void CListRenderer::DrawFooter(Context& c)
 
 void CListRenderer::DrawBinder(Context& c)
 {
-    const int32_t ring = c.art.RingWidth();
+    // A ring that did not load would never advance.
+    const int32_t ring = c.art.ring.GetWidth();
     int32_t x = 0;
     if (ring > 0) {
         for (; x < c.width - ring; x += ring) {
-            c.art.DrawRing(c.painter, x, 0);
+            c.art.ring.Draw(c.painter, x, 0, true);
         }
     }
-    c.art.DrawEndPiece(c.painter, x, 0);
+    c.art.endPiece.Draw(c.painter, x, 0, true);
 }
 
 void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row)
@@ -164,7 +165,8 @@ void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row)
 
     if (item.IsCoupon() && prefs.DisplayCpn()) {
         const int32_t x = columns.cpn.left + (columns.cpn.Width() - m.couponWidth) / 2;
-        c.art.DrawCoupon(painter, x, row.top - m.descent + 1, m.couponWidth, m.rowHeight - 1);
+        c.art.coupon.Stretch(painter, x, row.top - m.descent + 1, m.couponWidth, m.rowHeight - 1,
+                             false);
     }
 
     painter.setPen(ColorOf(prefs.PriceColor()));
@@ -189,13 +191,16 @@ void CListRenderer::DrawMarker(Context& c, const CListLayout::Row& row)
     const CListLayout::Metrics& m = c.layout.GetMetrics();
     const int32_t left = c.layout.GetColumns().description.left;
     if (item.IsFromPocketCook()) {
-        const QSize size = MarkerSize(c.art.ChefHatSize(), m.rowHeight);
-        c.art.DrawChefHat(c.painter, left + 1, row.top, size.width(), size.height());
+        const CPicture& hat = c.art.chefHat;
+        const QSize size = MarkerSize(QSize(hat.GetWidth(), hat.GetHeight()), m.rowHeight);
+        hat.Draw(c.painter, left + 1, row.top, size.width(), size.height());
         PixelRules::HorizontalLine(c.painter, ColorOf(c.preferences.HorizontalLinesColor()),
                                    left + 1, left + 1 + size.width(), row.rule);
     } else if (c.hasShoppingTip && c.hasShoppingTip(item)) {
-        const QSize size = MarkerSize(c.art.TipMarkSize(), m.rowHeight);
-        c.art.DrawTipMark(c.painter, left - size.width() / 2, row.top, size.width(), size.height());
+        const CPicture& mark = c.art.tipMark;
+        const QSize size = MarkerSize(QSize(mark.GetWidth(), mark.GetHeight()), m.rowHeight);
+        mark.DrawTransparent(c.painter, left - size.width() / 2, row.top, size.width(),
+                             size.height(), CPicture::kTopLeftColour);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-class CListArtwork;
+struct CListArtwork;
 class QImage;
 class QPainter;
 struct CListFonts;

@@ -140,6 +140,8 @@ void CMainFrame::BuildCommandBar()
             menuButton->setText(Resources::LoadString(button.stringId));
             menuButton->setMenu(menu);
             menuButton->setPopupMode(QToolButton::InstantPopup);
+            menuButton->setAutoRaise(true);
+            menuButton->setFocusPolicy(Qt::NoFocus);
             menuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
             if (!barTips.isEmpty()) {
                 menuButton->setToolTip(barTips.takeFirst());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FreshStore.h"
 #include "QtPrinters.h"
 #include "SampleList.h"
 
@@ -21,11 +22,12 @@
 
 // The real application object started offscreen on a storage file, with
 // message boxes answered OK and sounds recorded.
-class AppFixture : public ::testing::Test
+class AppFixture : public FreshStore
 {
 protected:
     void SetUp() override
     {
+        FreshStore::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         SetMessageHandler([this](const QString& text, MsgButtons) {
             messages << text;
@@ -42,6 +44,7 @@ protected:
         m_app.reset();
         Sounds::SetRecorder({});
         SetMessageHandler({});
+        FreshStore::TearDown();
     }
 
     static CQvRegistry UserKey()

@@ -2,11 +2,13 @@
 
 #include "ui/CListRenderer.h"
 
+#include "graphics/CPicture.h"
 #include "platform/ResourceModule.h"
 
 #include <QImage>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -28,10 +30,17 @@ protected:
         m_eggs->SetCoupon(true);
     }
 
-    void Render()
+    void Render(const CListRenderer::TipTest& hasTip = {})
     {
         m_image.fill(Qt::magenta);
-        CListRenderer::Render(m_image, m_layout, Source(), kWidth, kHeight, {});
+        CListRenderer::Render(m_image, m_layout, Source(), kWidth, kHeight, hasTip);
+    }
+
+    std::unique_ptr<CPicture> Picture(uint32_t id) const
+    {
+        auto picture = std::make_unique<CPicture>();
+        picture->LoadFromResource(m_image, id, QStringLiteral("Image"), 0);
+        return picture;
     }
 
     QColor Pixel(int32_t x, int32_t y) const { return m_image.pixelColor(x, y); }
@@ -219,6 +228,74 @@ TEST_F(CListRendererTest, TheBinderStripRepeatsTheRingAndEndsWithTheEndPiece)
             ASSERT_EQ(Pixel(rings * ring.width() + x, y), end.pixelColor(x, y));
         }
     }
+}
+
+TEST_F(CListRendererTest, APocketCookItemWearsTheChefsHatAndATippedItemTheInformationMark)
+{
+    m_milk->SetFromPocketCook(true);
+    const std::unique_ptr<CPicture> hatPicture = Picture(166);
+    const std::unique_ptr<CPicture> markPicture = Picture(169);
+    const CPicture& hat = *hatPicture;
+    const CPicture& mark = *markPicture;
+    ASSERT_GT(hat.GetWidth(), 0);
+    ASSERT_GT(mark.GetWidth(), 0);
+    // Eggs has a tip; Milk has one too but shows only the hat.
+    Render([](const CShopItem& item) { return item.GetName() != QStringLiteral("Bread"); });
+
+    const int32_t left = m_layout.GetColumns().description.left;
+    const CListLayout::Row& milk = m_layout.GetRows()[0];
+    ASSERT_LT(hat.GetHeight(), m_layout.GetMetrics().rowHeight);
+    for (int32_t y = 0; y < hat.GetHeight(); ++y) {
+        for (int32_t x = 0; x < hat.GetWidth(); ++x) {
+            // The rule is drawn again over the hat.
+            const COLORREF c = milk.top + y == milk.rule ? m_preferences.HorizontalLinesColor()
+                                                         : hat.GetPixel(x, y);
+            ASSERT_EQ(Pixel(left + 1 + x, milk.top + y), QColor(RedOf(c), GreenOf(c), BlueOf(c)))
+                << x << "," << y;
+        }
+    }
+    EXPECT_EQ(milk.nameLeft, left + m_layout.GetMetrics().letterWidth / 2 + hat.GetWidth());
+
+    const QColor paper = ColorOf(m_preferences.PaperColor());
+    const CListLayout::Row& eggs = m_layout.GetRows()[2];
+    const int32_t markLeft = left - mark.GetWidth() / 2;
+    const COLORREF centre = mark.GetPixel(mark.GetWidth() / 2, mark.GetHeight() / 2);
+    EXPECT_EQ(Pixel(markLeft + mark.GetWidth() / 2, eggs.top + mark.GetHeight() / 2),
+              QColor(RedOf(centre), GreenOf(centre), BlueOf(centre)));
+    // Its corners are left out: the paper shows.
+    EXPECT_EQ(Pixel(markLeft, eggs.top), paper);
+    // No mark where the hat is, and none without a tip.
+    const CListLayout::Row& bread = m_layout.GetRows()[1];
+    EXPECT_EQ(Pixel(markLeft + mark.GetWidth() / 2, bread.top + mark.GetHeight() / 2), paper);
+}
+
+TEST_F(CListRendererTest, AMarkTallerThanTheRowIsScaledToTheRowKeepingItsProportions)
+{
+    m_preferences.SetDescriptionFont(m_preferences.DescriptionFont(), 50);
+    m_preferences.SetQtyFont(m_preferences.QtyFont(), 50);
+    const std::unique_ptr<CPicture> markPicture = Picture(169);
+    const CPicture& mark = *markPicture;
+    Render();
+    const QImage without = m_image.copy();
+    Render([](const CShopItem& item) { return item.GetName() == QStringLiteral("Milk"); });
+
+    const int32_t r = m_layout.GetMetrics().rowHeight;
+    ASSERT_LT(r, mark.GetHeight());
+    const int32_t width = mark.GetWidth() * r / mark.GetHeight();
+    const int32_t left = m_layout.GetColumns().description.left - width / 2;
+    const int32_t top = m_layout.GetRows()[0].top;
+    // What the mark changed lies within its scaled rectangle and fills it.
+    QRect changed;
+    for (int32_t y = 0; y < m_image.height(); ++y) {
+        for (int32_t x = 0; x < m_image.width(); ++x) {
+            if (m_image.pixel(x, y) != without.pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_TRUE(QRect(left, top, width, r).contains(changed));
+    EXPECT_GE(changed.height(), r - 2);
+    EXPECT_GE(changed.width(), width - 2);
 }
 
 } // namespace

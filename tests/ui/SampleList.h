@@ -24,6 +24,26 @@ inline void WriteStorageFile(const QStringList& lines)
     file.write(text.toLatin1());
 }
 
+// The same list with French names, for pictures of the French texts.
+inline const QStringList& FrenchSampleLines()
+{
+    static const QStringList lines = {
+        QStringLiteral("\"Lait\",\"l\",1,3.19,0,0,\"+*(03)+Laitages+\""),
+        QStringLiteral("\"Pain\",\"\",2,2.49,0,1,\"+*(07)+Boulangerie+\""),
+        QStringLiteral("\"Oeufs\",\"douz\",1,1.99,1,0,\"+*(03)+Laitages+\""),
+        QStringLiteral("\"Pommes\",\"kg\",2.5,1.29,0,0,\"+*(01)+Primeurs+\""),
+        QStringLiteral("\"Caf\u00e9\",\"\",1,7.99,0,1,\"+*(09)+\""),
+        QStringLiteral("\"Liquide vaisselle\",\"\",1,-3.49,0,0,\"+*(12)+Maison+\""),
+        QStringLiteral("\"Tomates\",\"\",4,0.50,0,0,\"+*(01)+Primeurs+\""),
+        QStringLiteral("\"Fromage\",\"kg\",0.75,5.99,1,0,\"+*(03)+Laitages+\""),
+        QStringLiteral("\"P\u00e2tes\",\"\",3,1.25,0,1,\"+*(05)+\""),
+        QStringLiteral("\"Jus de pomme\",\"\",1,3.49,0,0,\"+*(03)+Laitages+\""),
+        QStringLiteral("\"Piles\",\"paq\",1,-6.99,0,0,\"+*(12)+Maison+\""),
+        QStringLiteral("\"C\u00e9r\u00e9ales\",\"\",2,3.79,1,1,\"+*(05)+\""),
+    };
+    return lines;
+}
+
 inline const QStringList& SampleLines()
 {
     static const QStringList lines = {

@@ -8,6 +8,7 @@
 #include "ui/CPelmoraApp.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QLocale>
 
@@ -26,11 +27,13 @@ int main(int argc, char* argv[])
                                        : QLocale(QLocale::English, QLocale::UnitedStates));
     CQvRegistry(HKEY_CURRENT_USER, QStringLiteral("Software\\Kestrune\\Pelmora"))
         .WriteDword(QStringLiteral("Language ID"), language);
-    WriteStorageFile(SampleLines());
+    WriteStorageFile(language == 12 ? FrenchSampleLines() : SampleLines());
 
     bool saved = false;
     {
         CPelmoraApp app;
+        // Away from the window, so that no button shows as hovered.
+        QCursor::setPos(1000, 1000);
         app.InitInstance();
         QApplication::processEvents();
         saved = app.MainFrame()->grab().save(QString::fromLocal8Bit(argv[1]));
