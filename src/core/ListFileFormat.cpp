@@ -2,6 +2,7 @@
 
 #include "CByteBuffer.h"
 
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <algorithm>
@@ -146,6 +147,44 @@ QString ReadUtf16(const uint8_t* p, uint32_t units)
     return text;
 }
 
+// Fields 0 to count - 1 of a line into `fields`, in one pass.
+void SplitInto(QStringView line, QStringView delimiters, QString* fields, int count)
+{
+    QVarLengthArray<bool, kFieldCount> found(count, false);
+    const auto settle = [&](int index, QStringView text) {
+        if (index < count && !found[index]) {
+            fields[index] = TrimListSpace(text).toString();
+            found[index] = true;
+        }
+    };
+    int index = 0;
+    qsizetype fieldStart = 0;
+    qsizetype i = 0;
+    while (i < line.size() && index < count) {
+        const QChar c = line[i];
+        if (c == u'"' || c == u'\'') {
+            const qsizetype close = line.indexOf(c, i + 1);
+            if (close >= 0) {
+                settle(index, line.sliced(i + 1, close - i - 1));
+                i = close + 1;
+            } else {
+                ++i;
+            }
+        } else if (delimiters.contains(c)) {
+            settle(index, line.sliced(fieldStart, i - fieldStart));
+            ++index;
+            fieldStart = i + 1;
+            ++i;
+        } else {
+            ++i;
+        }
+    }
+    // Fields beyond the last one repeat it from its start to the end of the line.
+    for (int k = index; k < count; ++k) {
+        settle(k, line.sliced(std::min(fieldStart, line.size())));
+    }
+}
+
 } // namespace
 
 void AppendHeaderLine(QString& text)
@@ -243,41 +282,9 @@ QStringView TrimListSpace(QStringView text)
 
 QStringList SplitFields(QStringView line, int count, QStringView delimiters)
 {
-    QStringList result(count);
-    std::vector<bool> found(count, false);
-    const auto settle = [&](int index, QStringView text) {
-        if (index < count && !found[index]) {
-            result[index] = TrimListSpace(text).toString();
-            found[index] = true;
-        }
-    };
-    int index = 0;
-    qsizetype fieldStart = 0;
-    qsizetype i = 0;
-    while (i < line.size() && index < count) {
-        const QChar c = line[i];
-        if (c == u'"' || c == u'\'') {
-            const qsizetype close = line.indexOf(c, i + 1);
-            if (close >= 0) {
-                settle(index, line.sliced(i + 1, close - i - 1));
-                i = close + 1;
-            } else {
-                ++i;
-            }
-        } else if (delimiters.contains(c)) {
-            settle(index, line.sliced(fieldStart, i - fieldStart));
-            ++index;
-            fieldStart = i + 1;
-            ++i;
-        } else {
-            ++i;
-        }
-    }
-    // Fields beyond the last one repeat it from its start to the end of the line.
-    for (int k = index; k < count; ++k) {
-        settle(k, line.sliced(std::min(fieldStart, line.size())));
-    }
-    return result;
+    QStringList fields(count);
+    SplitInto(line, delimiters, fields.data(), count);
+    return fields;
 }
 
 QString Field(QStringView line, int n, QStringView delimiters)
@@ -287,9 +294,8 @@ QString Field(QStringView line, int n, QStringView delimiters)
 
 Fields RecordFields(QStringView line)
 {
-    const QStringList list = SplitFields(line, kFieldCount, kRecordDelimiters);
     Fields fields;
-    std::copy(list.begin(), list.end(), fields.begin());
+    SplitInto(line, kRecordDelimiters, fields.data(), kFieldCount);
     return fields;
 }
 

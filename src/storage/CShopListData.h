@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class CQvRegistry;
 class IFileDialogs;
 namespace ListFileFormat {
 class ListText;
@@ -102,6 +103,9 @@ public:
     void SaveForClose();
 
 private:
+    // The same with the Items or Units key already open, for operations over many items.
+    void MemorizeItemIn(const CQvRegistry& items, const CShopItem& item);
+    void AddUnitKeyIn(const CQvRegistry& units, const QString& unit);
     QString StoragePath(const QString* path) const;
     bool ReadTextForm(ListFileFormat::ListText& text);
     bool ReadRecordForm(const QByteArray& bytes);

@@ -40,7 +40,11 @@ void CreateSubKey(const CQvRegistry& parent, const QString& name)
 
 void CShopListData::MemorizeItem(const CShopItem& item)
 {
-    const CQvRegistry items(HKEY_LOCAL_MACHINE, kItems);
+    MemorizeItemIn(CQvRegistry(HKEY_LOCAL_MACHINE, kItems), item);
+}
+
+void CShopListData::MemorizeItemIn(const CQvRegistry& items, const CShopItem& item)
+{
     CQvRegistry key = CQvRegistry::Child(items.GetKey(), item.GetName());
     if (item.GetPrice() > 0.0f) {
         key.WriteDword(kPrice, ToHundredths(item.GetPrice()));
@@ -55,10 +59,14 @@ void CShopListData::MemorizeItem(const CShopItem& item)
 
 void CShopListData::AddUnitKey(const QString& unit)
 {
+    AddUnitKeyIn(CQvRegistry(HKEY_LOCAL_MACHINE, kUnits), unit);
+}
+
+void CShopListData::AddUnitKeyIn(const CQvRegistry& units, const QString& unit)
+{
     if (std::all_of(unit.begin(), unit.end(), [](QChar c) { return c == u'+'; })) {
         return;
     }
-    const CQvRegistry units(HKEY_LOCAL_MACHINE, kUnits);
     CreateSubKey(units, unit);
 }
 

@@ -2,14 +2,18 @@
 #include "CShopListData.h"
 
 #include "CNameIndex.h"
+#include "CatalogueKeys.h"
 #include "StorageFile.h"
 #include "StringIds.h"
 
+#include "core/CQvRegistry.h"
 #include "core/ListFileFormat.h"
 #include "platform/Clock.h"
 #include "platform/LockedFile.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceModule.h"
+
+#include <QSet>
 
 using namespace ListFileFormat;
 
@@ -71,6 +75,11 @@ bool CShopListData::ReadListFile(const QString* path)
 bool CShopListData::ReadTextForm(ListText& text)
 {
     CNameIndex onList(m_itemList);
+    const CQvRegistry items(HKEY_LOCAL_MACHINE, CatalogueKeys::kItems);
+    const CQvRegistry units(HKEY_LOCAL_MACHINE, CatalogueKeys::kUnits);
+    // Adding the categories or the unit of a text a second time adds nothing.
+    QSet<QString> categoriesAdded;
+    QSet<QString> unitsAdded;
     QString line;
     while (text.NextLine(line)) {
         const Fields fields = RecordFields(line);
@@ -85,17 +94,27 @@ bool CShopListData::ReadTextForm(ListText& text)
         if (onList.Contains(record.name)) {
             continue;
         }
-        AddItemCategories(record.categories);
-        AddUnitKey(record.unit);
+        if (!categoriesAdded.contains(record.categories)) {
+            AddItemCategories(record.categories);
+            categoriesAdded.insert(record.categories);
+        }
+        if (!unitsAdded.contains(record.unit)) {
+            AddUnitKeyIn(units, record.unit);
+            unitsAdded.insert(record.unit);
+        }
         CShopItem item(record.name, record.price, record.quantity, &record.unit, record.coupon,
                        false, record.taxable, record.oneTime);
         item.SetPurchased(record.purchased);
-        item.SetCategories(record.categories);
+        // The item took its categories from the catalogue; setting the same
+        // text again would change nothing.
+        if (item.GetCategories(true) != record.categories) {
+            item.SetCategories(record.categories);
+        }
         if (record.quantity > 0.0f) {
             m_itemList.AddTail(item);
             onList.Add(item.GetName());
         } else {
-            MemorizeItem(item);
+            MemorizeItemIn(items, item);
         }
     }
     m_host.ImportPocketCook();
