@@ -158,6 +158,7 @@ TEST_F(ReadList, LineEnds)
     EXPECT_TRUE(Import("\"D\",\"\",1,1,0,0,\"\"\r\n\r\n\"E\",\"\",1,1,0,0,\"\"\r\n"));
     EXPECT_EQ(ListNames(), (QStringList{"A", "B", "D"}));
     EXPECT_EQ(UnableToLoadMessages(), 1);
+    EXPECT_EQ(messages.front().text, "Unable to load values");
 }
 
 TEST_F(ReadList, MissingFieldsRepeatTheLast)

@@ -152,6 +152,7 @@ TEST_F(WriteList, LockedFileIsRetriedThenAsked)
     EXPECT_FALSE(data->WriteListFile());
     EXPECT_EQ(sleeps.size(), 50u) << "100 ms apart for 5 s";
     EXPECT_EQ(ErrorSavingMessages(), 2) << "Retry tries again at once";
+    EXPECT_EQ(messages.front().text, "Error saving file.");
     EXPECT_EQ(ReadBytes(StorageLocalPath()), "old");
     EXPECT_FALSE(HasStamp()) << "Cancel leaves the stamp deleted";
     EXPECT_EQ(FolderEntries(DataPaths::DocumentsDir()), QStringList{"Pelmora.PLMA"});
