@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 #include <sys/stat.h>
 
 namespace FileTime {
@@ -10,14 +12,21 @@ namespace {
 
 // Seconds from 1 January 1601 to 1 January 1970.
 constexpr int64_t kEpochDifference = 11644473600;
-constexpr int64_t kTicksPerSecond = 10000000;
+constexpr uint64_t kTicksPerSecond = 10000000;
 
 } // namespace
 
 uint64_t FromUnix(int64_t seconds, int64_t nanoseconds)
 {
-    const int64_t ticks = (seconds + kEpochDifference) * kTicksPerSecond + nanoseconds / 100;
-    return ticks < 0 ? 0 : static_cast<uint64_t>(ticks);
+    // Times before 1601 or beyond the count's range stop at its ends.
+    if (seconds < -kEpochDifference) {
+        return 0;
+    }
+    const auto sinceEpoch = static_cast<uint64_t>(seconds) + kEpochDifference;
+    if (sinceEpoch >= std::numeric_limits<uint64_t>::max() / kTicksPerSecond) {
+        return std::numeric_limits<uint64_t>::max();
+    }
+    return sinceEpoch * kTicksPerSecond + static_cast<uint64_t>(nanoseconds) / 100;
 }
 
 std::optional<uint64_t> LastWriteTime(const QString& path)

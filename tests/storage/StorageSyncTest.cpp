@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -87,6 +89,10 @@ TEST_F(StorageSync, FileTimesCountFrom1601)
 {
     EXPECT_EQ(FileTime::FromUnix(0, 0), 116444736000000000ull);
     EXPECT_EQ(FileTime::FromUnix(1, 999), 116444736010000009ull);
+    EXPECT_EQ(FileTime::FromUnix(-11644473600, 5), 0u);
+    EXPECT_EQ(FileTime::FromUnix(-11644473601, 0), 0u);
+    EXPECT_EQ(FileTime::FromUnix(std::numeric_limits<int64_t>::max(), 0),
+              std::numeric_limits<uint64_t>::max());
     Replace({}, 1700000000);
     EXPECT_EQ(*FileTime::LastWriteTime(StorageLocalPath()), 133444736000000000ull);
     EXPECT_FALSE(FileTime::LastWriteTime(DocumentsFile("none")).has_value());
