@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+
 using PixelRules::Horizontal;
 using PixelRules::Vertical;
 
@@ -54,13 +56,16 @@ void CListRenderer::Render(QImage& image, CListLayout& layout, const CListSource
     painter.fillRect(QRectF(QPointF(0, 0), imageSize), ColorOf(preferences.PaperColor()));
     layout.Compute(source, fonts, art.Sizes(), &image, width, height);
 
-    DrawFooter(c);
+    const int32_t footerDrawnTop = DrawFooter(c);
 
+    // The paper {0, B, width, P.bottom} is filled again. It is paper already
+    // except where the footer drew above its top, so only that part is filled.
     const CRect& p = layout.GetPaper();
     painter.setFont(fonts.description);
-    painter.fillRect(0, layout.GetMetrics().binderHeight, width,
-                     p.bottom - layout.GetMetrics().binderHeight,
-                     ColorOf(preferences.PaperColor()));
+    const int32_t refill = std::max(layout.GetMetrics().binderHeight, footerDrawnTop);
+    if (refill < p.bottom) {
+        painter.fillRect(0, refill, width, p.bottom - refill, ColorOf(preferences.PaperColor()));
+    }
     DrawBinder(c);
 
     const CListLayout::Columns& columns = layout.GetColumns();
@@ -75,7 +80,7 @@ void CListRenderer::Render(QImage& image, CListLayout& layout, const CListSource
     DrawColumnTitles(c);
 }
 
-void CListRenderer::DrawFooter(Context& c)
+int32_t CListRenderer::DrawFooter(Context& c)
 {
     QPainter& painter = c.painter;
     const CPreferences& prefs = c.preferences;
@@ -94,6 +99,7 @@ void CListRenderer::DrawFooter(Context& c)
                      ColorOf(prefs.BackgroundShade()));
 
     // The paper's lower left corner curls back two pixels every two lines.
+    constexpr int32_t kCurlLines = 8;
     for (int32_t i = 0; i <= 6; i += 2) {
         const int32_t g = footer.top - 1 - i;
         const int32_t x = (footer.left + m.bandLetterWidth) / 2 - 1 - i;
@@ -107,9 +113,12 @@ void CListRenderer::DrawFooter(Context& c)
     }
 
     const CListTotals& totals = c.layout.GetTotals();
-    PixelRules::TextLine(painter, {0, footer.top + footer.Height() / 2, c.width, footer.bottom},
-                         ListTexts::FooterText(totals.cart, totals.estimated), Horizontal::Center,
-                         Vertical::Center, false);
+    const CRect text{0, footer.top + footer.Height() / 2, c.width, footer.bottom};
+    PixelRules::TextLine(painter, text, ListTexts::FooterText(totals.cart, totals.estimated),
+                         Horizontal::Center, Vertical::Center, false);
+    // A tall Header font spills the text over the footer's top.
+    const int32_t textTop = (text.top + text.bottom - painter.fontMetrics().height()) / 2;
+    return std::min(footer.top - kCurlLines, textTop);
 }
 
 void CListRenderer::DrawBinder(Context& c)

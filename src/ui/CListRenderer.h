@@ -29,7 +29,8 @@ public:
 private:
     struct Context;
 
-    static void DrawFooter(Context& c);
+    // Gives the topmost line it drew on.
+    static int32_t DrawFooter(Context& c);
     static void DrawBinder(Context& c);
     static void DrawRow(Context& c, const CListLayout::Row& row);
     static void DrawMarker(Context& c, const CListLayout::Row& row);

@@ -29,14 +29,14 @@ void TextLine(QPainter& painter, const CRect& rect, const QString& text, Horizon
               Vertical vertical, bool clip)
 {
     const QFontMetrics metrics = painter.fontMetrics();
-    const int32_t width = metrics.horizontalAdvance(text);
     const int32_t height = metrics.height();
 
+    // Only centred and right-aligned text needs its width.
     int32_t x = rect.left;
     if (horizontal == Horizontal::Center) {
-        x = (rect.left + rect.right - width) / 2;
+        x = (rect.left + rect.right - metrics.horizontalAdvance(text)) / 2;
     } else if (horizontal == Horizontal::Right) {
-        x = rect.right - width;
+        x = rect.right - metrics.horizontalAdvance(text);
     }
     int32_t y = rect.top;
     if (vertical == Vertical::Center) {
