@@ -1,11 +1,10 @@
 #include "core/ListFileFormat.h"
 
-#include <QtEndian>
+#include "RecordListBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 using namespace ListFileFormat;
@@ -44,33 +43,6 @@ Record Milk()
     r.taxable = true;
     r.categories = u"+*(03)+Dairy+"_qs;
     return r;
-}
-
-// One record of the old record list file.
-QByteArray RecordBytes(uint32_t value, const QString& name, float quantity, const QString& unit,
-                       float price, uint32_t coupon, uint32_t purchased)
-{
-    QByteArray bytes;
-    const auto put32 = [&](uint32_t v) {
-        char raw[4];
-        qToLittleEndian(v, raw);
-        bytes.append(raw, 4);
-    };
-    const auto putFloat = [&](float f) {
-        uint32_t bits;
-        std::memcpy(&bits, &f, 4);
-        put32(bits);
-    };
-    put32(value);
-    put32(uint32_t(name.size()));
-    bytes += Encode(name);
-    putFloat(quantity);
-    put32(uint32_t(unit.size()));
-    bytes += Encode(unit);
-    putFloat(price);
-    put32(coupon);
-    put32(purchased);
-    return bytes;
 }
 
 } // namespace
@@ -437,8 +409,8 @@ TEST(ListFileReading, HeadGivesTheFirstCharacters)
 
 TEST(RecordListFile, ReadsRecordsToTheEnd)
 {
-    const QByteArray data = RecordBytes(300, u"Milk"_qs, 2.0f, u"gal"_qs, 3.19f, 1, 0) +
-                            RecordBytes(1024, u"Eggs"_qs, 0.0f, QString(), 1.5f, 0, 7);
+    const QByteArray data = RecordListBytes(300, u"Milk"_qs, 2.0f, u"gal"_qs, 3.19f, 1, 0) +
+                            RecordListBytes(1024, u"Eggs"_qs, 0.0f, QString(), 1.5f, 0, 7);
     const RecordList list = ParseRecordList(data);
     EXPECT_TRUE(list.endedAtBoundary);
     ASSERT_EQ(list.entries.size(), 2u);
@@ -459,15 +431,15 @@ TEST(RecordListFile, ReadsRecordsToTheEnd)
 
 TEST(RecordListFile, BadRecordsStopTheRead)
 {
-    const QByteArray good = RecordBytes(300, u"Milk"_qs, 2.0f, u"gal"_qs, 3.19f, 1, 0);
+    const QByteArray good = RecordListBytes(300, u"Milk"_qs, 2.0f, u"gal"_qs, 3.19f, 1, 0);
     const struct
     {
         const char* what;
         QByteArray second;
     } cases[] = {
-        {"record value above 1024", RecordBytes(1025, u"x"_qs, 1, u"u"_qs, 1, 0, 0)},
-        {"name longer than 255", RecordBytes(300, QString(256, u'n'), 1, u"u"_qs, 1, 0, 0)},
-        {"unit longer than 255", RecordBytes(300, u"x"_qs, 1, QString(256, u'u'), 1, 0, 0)},
+        {"record value above 1024", RecordListBytes(1025, u"x"_qs, 1, u"u"_qs, 1, 0, 0)},
+        {"name longer than 255", RecordListBytes(300, QString(256, u'n'), 1, u"u"_qs, 1, 0, 0)},
+        {"unit longer than 255", RecordListBytes(300, u"x"_qs, 1, QString(256, u'u'), 1, 0, 0)},
         {"huge name length", QByteArray("\x01\0\0\0\xFF\xFF\xFF\xFF", 8)},
     };
     for (const auto& c : cases) {
@@ -477,7 +449,7 @@ TEST(RecordListFile, BadRecordsStopTheRead)
     }
     // Every cut inside a record is a record running past the end.
     const QByteArray two =
-        good + RecordBytes(5, QString(255, u'n'), 1, QString(255, u'u'), 1, 0, 0);
+        good + RecordListBytes(5, QString(255, u'n'), 1, QString(255, u'u'), 1, 0, 0);
     for (qsizetype cut = good.size() + 4; cut < two.size(); ++cut) {
         const QByteArray truncated = two.left(cut);
         const RecordList list = ParseRecordList(truncated);
@@ -489,10 +461,10 @@ TEST(RecordListFile, BadRecordsStopTheRead)
 TEST(RecordListFile, WideLookingFilesAreNarrowedFirst)
 {
     // A first record value below 256 makes the file look like UTF-16.
-    const QByteArray data = RecordBytes(3, u"Milk"_qs, 2.0f, u"gal"_qs, 3.19f, 1, 0);
+    const QByteArray data = RecordListBytes(3, u"Milk"_qs, 2.0f, u"gal"_qs, 3.19f, 1, 0);
     const QByteArray narrow = RecordListData(data);
     EXPECT_EQ(narrow.size(), data.size() / 2);
     EXPECT_EQ(narrow.left(2), QByteArray("\x03\0", 2));
-    const QByteArray plain = RecordBytes(300, u"Milk"_qs, 2.0f, u"gal"_qs, 3.19f, 1, 0);
+    const QByteArray plain = RecordListBytes(300, u"Milk"_qs, 2.0f, u"gal"_qs, 3.19f, 1, 0);
     EXPECT_EQ(RecordListData(plain), plain);
 }

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QtEndian>
+
+#include "RecordListBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -46,32 +46,6 @@ protected:
             CShopItem(name, 1.0f, quantity, nullptr, false, false, false, false));
     }
 };
-
-QByteArray RecordBytes(uint32_t value, const QString& name, float quantity, const QString& unit,
-                       float price, uint32_t coupon, uint32_t purchased)
-{
-    QByteArray bytes;
-    const auto put32 = [&](uint32_t v) {
-        char raw[4];
-        qToLittleEndian(v, raw);
-        bytes.append(raw, 4);
-    };
-    const auto putFloat = [&](float f) {
-        uint32_t bits;
-        std::memcpy(&bits, &f, 4);
-        put32(bits);
-    };
-    put32(value);
-    put32(uint32_t(name.size()));
-    bytes += ListFileFormat::Encode(name);
-    putFloat(quantity);
-    put32(uint32_t(unit.size()));
-    bytes += ListFileFormat::Encode(unit);
-    putFloat(price);
-    put32(coupon);
-    put32(purchased);
-    return bytes;
-}
 
 } // namespace
 
@@ -274,8 +248,8 @@ TEST_F(ReadList, ShortFilesAreNoListFiles)
 
 TEST_F(ReadList, RecordListStorageFile)
 {
-    const QByteArray two = RecordBytes(300, "Milk", 2.0f, "gal", 3.19f, 1, 0) +
-                           RecordBytes(1000, "Milk", 0.0f, "", 1.0f, 0, 1);
+    const QByteArray two = RecordListBytes(300, "Milk", 2.0f, "gal", 3.19f, 1, 0) +
+                           RecordListBytes(1000, "Milk", 0.0f, "", 1.0f, 0, 1);
     EXPECT_TRUE(ReadStorage(two));
     EXPECT_EQ(ListNames(), (QStringList{"Milk", "Milk"})) << "no check of duplicates";
     const CShopItem& first = data->ItemList().begin().operator*();
@@ -292,21 +266,21 @@ TEST_F(ReadList, RecordListStorageFile)
     // A bad record ends the read without message and take-over.
     data->ItemList().RemoveAll();
     messages.clear();
-    EXPECT_FALSE(ReadStorage(RecordBytes(300, "Tea", 1, "box", 1, 0, 0) +
-                             RecordBytes(2000, "Bad", 1, "", 1, 0, 0)));
+    EXPECT_FALSE(ReadStorage(RecordListBytes(300, "Tea", 1, "box", 1, 0, 0) +
+                             RecordListBytes(2000, "Bad", 1, "", 1, 0, 0)));
     EXPECT_EQ(ListNames(), QStringList{"Tea"});
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(host.pocketCookImports, 1);
 
     // A first record value below 256 makes the file look like UTF-16: narrowed, it is unreadable.
     data->ItemList().RemoveAll();
-    EXPECT_FALSE(ReadStorage(RecordBytes(3, "Milk", 2.0f, "gal", 3.19f, 1, 0)));
+    EXPECT_FALSE(ReadStorage(RecordListBytes(3, "Milk", 2.0f, "gal", 3.19f, 1, 0)));
     EXPECT_EQ(data->ItemList().GetCount(), 0);
 }
 
 TEST_F(ReadList, OnlyTheStorageFilePathReadsRecords)
 {
-    WriteBytes(StorageLocalPath(), RecordBytes(300, "Milk", 2.0f, "gal", 3.19f, 1, 0));
+    WriteBytes(StorageLocalPath(), RecordListBytes(300, "Milk", 2.0f, "gal", 3.19f, 1, 0));
     // The same file under its local name is another path text: read as text.
     const QString local = StorageLocalPath();
     data->ReadListFile(&local);
@@ -355,7 +329,7 @@ TEST_F(ReadList, BadFilesNeverCrashOrHang)
         {"only quotes", quotes},
         {"unbalanced quotes everywhere", manyFields},
         {"record list with wrong lengths",
-         RecordBytes(300, "Tea", 1, "box", 1, 0, 0).left(20) + QByteArray(8, '\xFF')},
+         RecordListBytes(300, "Tea", 1, "box", 1, 0, 0).left(20) + QByteArray(8, '\xFF')},
         {"UTF-8 mark only", "\xEF\xBB\xBF"},
         {"invalid UTF-8 after the mark", "\xEF\xBB\xBF\xFF\xFE\xC3\n\xC3(\n"},
     };
