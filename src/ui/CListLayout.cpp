@@ -50,14 +50,6 @@ CListTotals ComputeTotals(const CListSource& source)
     return totals;
 }
 
-CShopItem* ItemAtIndex(CShopItemList& items, int32_t index)
-{
-    if (index >= items.GetCount()) {
-        return nullptr;
-    }
-    return &*IteratorAt(items, index);
-}
-
 QSize MarkerSize(const QSize& picture, int32_t rowHeight)
 {
     if (picture.height() <= rowHeight || picture.height() <= 0) {

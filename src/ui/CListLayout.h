@@ -36,10 +36,6 @@ struct CListTotals
 };
 CListTotals ComputeTotals(const CListSource& source);
 
-// The entry at a 0-based position of the whole list (0 or less: the first);
-// nullptr past the end.
-CShopItem* ItemAtIndex(CShopItemList& items, int32_t index);
-
 // The drawn size of a marker picture: its own size, or scaled to the row
 // height keeping its proportions when it is taller than the row.
 QSize MarkerSize(const QSize& picture, int32_t rowHeight);
@@ -107,7 +103,6 @@ public:
     const CRect& GetPriceTitle() const { return m_priceTitle; }
     const QString& GetCaption() const { return m_caption; }
     const CListTotals& GetTotals() const { return m_totals; }
-    int32_t GetChefHatWidth() const { return m_chefHatWidth; }
 
     int32_t RowsPerPage() const { return m_rowsPerPage; }
     int32_t TopIndex() const { return m_topIndex; }

@@ -5,7 +5,6 @@
 #include "Sounds.h"
 
 #include "platform/MessageBox.h"
-#include "platform/ResourceModule.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>

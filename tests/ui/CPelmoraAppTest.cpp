@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "TestHome.h"
 #include "platform/FileTime.h"
 #include "platform/ResourceModule.h"
 #include "ui/SystemLanguage.h"
@@ -7,11 +8,13 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -78,6 +81,23 @@ TEST_F(CPelmoraAppTest, StartUpLoadsTheStorageFileAndClosingWritesIt)
     EXPECT_TRUE(text.startsWith(QStringLiteral("Name, Unit, Qty, Price")));
     EXPECT_TRUE(text.contains(QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,1,")));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(CPelmoraAppTest, TheLayoutFollowsTheClientSize)
+{
+    WriteStorageFile(SampleLines());
+    Start();
+    const int32_t rows = List().Layout().RowsPerPage();
+    EXPECT_EQ(List().Layout().GetFooter().bottom, List().height());
+    Frame().resize(480, 640);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(List().width(), 480);
+    EXPECT_EQ(List().Layout().GetFooter().bottom, List().height());
+    EXPECT_EQ(List().Layout().GetPaper().right, 480);
+    EXPECT_GT(List().Layout().RowsPerPage(), rows);
+    // The image is large enough for the window.
+    EXPECT_GE(List().Image().width(), 480);
+    EXPECT_GE(List().Image().height(), List().height());
 }
 
 TEST_F(CPelmoraAppTest, AFirstStartStoresTheSystemsLanguage)
@@ -181,6 +201,12 @@ TEST_F(CPelmoraAppTest, PocketCookCountsAsInstalledUnlessItsKeySaysOtherwise)
     }
     // The detection never creates Pocket Cook's key.
     EXPECT_FALSE(CQvRegistry(HKEY_LOCAL_MACHINE, apps).SubKeyExists(v5));
+
+    Start();
+    m_app->SetRecipeCategories(QStringLiteral("+Dinner+"));
+    EXPECT_EQ(m_app->RecipeCategories(), QStringLiteral("+Dinner+"));
+    EXPECT_EQ(UserKey().ReadString(QStringLiteral("Recipe Categories"), nullptr).ToQString(),
+              QStringLiteral("+Dinner+"));
 }
 
 TEST_F(CPelmoraAppTest, TheCommandBarHasTheTwoMenusAndTheSevenToolButtonSlots)
@@ -246,6 +272,65 @@ TEST_F(CPelmoraAppTest, NextAndPreviousTurnPagesWithTheirSound)
     EXPECT_EQ(List().Layout().TopIndex(), 0);
     Frame().RouteCommand(32784);
     EXPECT_EQ(sounds, (QStringList{"TurnPage", "TurnPage"}));
+}
+
+// Import's and Export's dialogs answered with a file name, or Cancel.
+class AnsweredFileDialogs final : public IFileDialogs
+{
+public:
+    std::optional<QString> answer;
+    QStringList filters;
+
+    std::optional<QString> GetOpenFileName(const QString&, const QString& filter) override
+    {
+        filters << filter;
+        return answer;
+    }
+    std::optional<QString> GetSaveFileName(const QString&, const QString& filter) override
+    {
+        filters << filter;
+        return answer;
+    }
+};
+
+TEST_F(CPelmoraAppTest, ImportAndExportGoThroughTheFileDialogs)
+{
+    WriteStorageFile({QStringLiteral("\"Soup\",\"\",1,0.99,0,0,\"\"")});
+    Start();
+    AnsweredFileDialogs dialogs;
+    List().SetFileDialogs(dialogs);
+
+    const QString other = QDir(TestHome::Path()).filePath(QStringLiteral("other.csv"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name, Unit, Qty, Price, Coupon, Purchased, Categories\r\n"
+               "Tea,box,1,2.50,0,0,\r\n");
+    file.close();
+
+    Frame().RouteCommand(32800);
+    EXPECT_EQ(List().Data().ItemList().GetCount(), 1); // cancelled
+    dialogs.answer = other;
+    Frame().RouteCommand(32800);
+    ASSERT_EQ(List().Data().ItemList().GetCount(), 2);
+    EXPECT_EQ(List().Layout().GetRows()[1].item->GetName(), QStringLiteral("Tea"));
+
+    const QString exported = QDir(TestHome::Path()).filePath(QStringLiteral("export.csv"));
+    dialogs.answer = exported;
+    Frame().RouteCommand(32801);
+    EXPECT_TRUE(QFile::exists(exported));
+    EXPECT_EQ(dialogs.filters.size(), 3);
+    EXPECT_TRUE(dialogs.filters.last().startsWith(QStringLiteral(".CSV Files (ASCII)|")));
+}
+
+TEST_F(CPelmoraAppTest, SavePreferencesWritesTheColoursAndFonts)
+{
+    WriteStorageFile({});
+    Start();
+    List().Data().Preferences().SetPaperColor(Rgb(250, 240, 200));
+    Frame().RouteCommand(32777);
+    CQvRegistry colors(HKEY_CURRENT_USER,
+                       QStringLiteral("Software\\Kestrune\\ShoppingList\\Colors"));
+    EXPECT_EQ(colors.ReadDword(QStringLiteral("Paper"), 0), Rgb(250, 240, 200));
 }
 
 TEST_F(CPelmoraAppTest, ExitSavesTheListAndTheOptionPreferences)
