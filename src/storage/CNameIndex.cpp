@@ -8,6 +8,13 @@ CNameIndex::CNameIndex(const CShopItemList& list)
     }
 }
 
+CNameIndex::CNameIndex(const CCategoryNameList& list)
+{
+    for (const CCategoryName& entry : list) {
+        Add(entry.GetName());
+    }
+}
+
 bool CNameIndex::Contains(const QString& name) const
 {
     return m_folded.contains(name.toCaseFolded());

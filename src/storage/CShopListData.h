@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class CNameIndex;
 class CQvRegistry;
 class IFileDialogs;
 namespace ListFileFormat {
@@ -106,6 +107,8 @@ private:
     // The same with the Items or Units key already open, for operations over many items.
     void MemorizeItemIn(const CQvRegistry& items, const CShopItem& item);
     void AddUnitKeyIn(const CQvRegistry& units, const QString& unit);
+    // The list part of AddItemCategories: true when a category was appended.
+    bool AppendCategories(const QString& text, CNameIndex& known);
     QString StoragePath(const QString* path) const;
     bool ReadTextForm(ListFileFormat::ListText& text);
     bool ReadRecordForm(const QByteArray& bytes);

@@ -2,6 +2,7 @@
 // category list with its Categories key.
 #include "CShopListData.h"
 
+#include "CNameIndex.h"
 #include "CatalogueKeys.h"
 #include "Hundredths.h"
 
@@ -10,14 +11,17 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 using namespace CatalogueKeys;
 
+// Letter case is ignored as the registry ignores it in key names, so that the
+// category list and the Categories key agree.
 bool EqualNoCase(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.toCaseFolded() == b.toCaseFolded();
 }
 
 // The names of the subkeys of a key, in enumeration order.
@@ -72,21 +76,28 @@ void CShopListData::AddUnitKeyIn(const CQvRegistry& units, const QString& unit)
 
 void CShopListData::AddItemCategories(const QString& text)
 {
+    CNameIndex known(m_categoryList);
+    if (AppendCategories(text, known)) {
+        RebuildCategoryKeys();
+    }
+}
+
+bool CShopListData::AppendCategories(const QString& text, CNameIndex& known)
+{
     bool added = false;
     for (const QString& piece : text.split(u'+', Qt::SkipEmptyParts)) {
         // Compared in cleaned form, so that " Dairy" does not add Dairy twice
         // and nothing adds an empty category or one called "*".
         const CCategoryName category(piece.left(piece.indexOf(u'(')));
         const QString& name = category.GetName();
-        if (name.isEmpty() || name == u"*" || FindCategory(name)) {
+        if (name.isEmpty() || name == u"*" || known.Contains(name)) {
             continue;
         }
         m_categoryList.AddTail(category);
+        known.Add(name);
         added = true;
     }
-    if (added) {
-        RebuildCategoryKeys();
-    }
+    return added;
 }
 
 CCategoryName* CShopListData::FindCategory(const QString& name)
@@ -101,18 +112,14 @@ CCategoryName* CShopListData::FindCategory(const QString& name)
 
 void CShopListData::SortCategories()
 {
-    const CCategoryNameList copy = m_categoryList;
+    std::vector<CCategoryName> entries(m_categoryList.begin(), m_categoryList.end());
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const CCategoryName& a, const CCategoryName& b) {
+                         return a.GetName().compare(b.GetName(), Qt::CaseInsensitive) < 0;
+                     });
     m_categoryList.RemoveAll();
-    for (const CCategoryName& entry : copy) {
-        auto position = std::find_if(
-            m_categoryList.begin(), m_categoryList.end(), [&entry](const CCategoryName& other) {
-                return other.GetName().compare(entry.GetName(), Qt::CaseInsensitive) > 0;
-            });
-        if (position == m_categoryList.end()) {
-            m_categoryList.AddTail(entry);
-        } else {
-            m_categoryList.InsertBefore(position, entry);
-        }
+    for (const CCategoryName& entry : entries) {
+        m_categoryList.AddTail(entry);
     }
 }
 
@@ -133,13 +140,15 @@ void CShopListData::ReloadCategories()
 {
     CQvRegistry categories(HKEY_LOCAL_MACHINE, kCategories);
     m_categoryList.RemoveAll();
+    CNameIndex known;
     QStringList unclean;
     for (const QString& key : SubKeyNames(categories)) {
         const CCategoryName category(key);
         if (!EqualNoCase(category.GetName(), key)) {
             unclean << key;
-        } else if (!FindCategory(key)) {
+        } else if (!known.Contains(key)) {
             m_categoryList.AddTail(category);
+            known.Add(key);
         }
     }
     for (const QString& key : unclean) {
@@ -154,7 +163,7 @@ void CShopListData::ReloadCategories()
         QString kept = QStringLiteral("+");
         for (const QString& piece : item.GetCategories(false).split(u'+', Qt::SkipEmptyParts)) {
             const CCategoryName category(piece);
-            if (FindCategory(category.GetName())) {
+            if (known.Contains(category.GetName())) {
                 kept += category.GetName() + u'+';
             }
         }
@@ -165,7 +174,7 @@ void CShopListData::ReloadCategories()
             item.SetCategories(kept);
         }
     }
-    if (!FindCategory(m_currentCategory)) {
+    if (!known.Contains(m_currentCategory)) {
         m_currentCategory = QStringLiteral("*");
     }
 }

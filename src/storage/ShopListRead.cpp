@@ -80,6 +80,11 @@ bool CShopListData::ReadTextForm(ListText& text)
     // Adding the categories or the unit of a text a second time adds nothing.
     QSet<QString> categoriesAdded;
     QSet<QString> unitsAdded;
+    // New categories go to the list at once and to the Categories key in one
+    // rebuild, before anything else can look at it.
+    CNameIndex knownCategories(m_categoryList);
+    bool categoriesChanged = false;
+    bool unacceptable = false;
     QString line;
     while (text.NextLine(line)) {
         const Fields fields = RecordFields(line);
@@ -88,14 +93,14 @@ bool CShopListData::ReadTextForm(ListText& text)
         }
         const Record record = ParseRecord(fields);
         if (!IsAcceptable(record)) {
-            ShowUnableToLoad();
+            unacceptable = true;
             break;
         }
         if (onList.Contains(record.name)) {
             continue;
         }
         if (!categoriesAdded.contains(record.categories)) {
-            AddItemCategories(record.categories);
+            categoriesChanged |= AppendCategories(record.categories, knownCategories);
             categoriesAdded.insert(record.categories);
         }
         if (!unitsAdded.contains(record.unit)) {
@@ -116,6 +121,12 @@ bool CShopListData::ReadTextForm(ListText& text)
         } else {
             MemorizeItemIn(items, item);
         }
+    }
+    if (categoriesChanged) {
+        RebuildCategoryKeys();
+    }
+    if (unacceptable) {
+        ShowUnableToLoad();
     }
     m_host.ImportPocketCook();
     return true;

@@ -354,3 +354,21 @@ TEST_F(ReadList, ThingsThatAreNoFilesFailAtOnce)
     }
     EXPECT_TRUE(sleeps.empty());
 }
+
+TEST_F(ReadList, ThousandsOfNewCategoriesAreStoredOnce)
+{
+    // Each new category used to rebuild the whole Categories key.
+    QByteArray file;
+    for (int i = 0; i < 5000; ++i) {
+        file += QStringLiteral("\"Item %1\",\"\",1,1,0,0,\"+*(03)+Cat %1+cat %1+\"\n")
+                    .arg(i)
+                    .toLatin1();
+    }
+    EXPECT_TRUE(Import(file));
+    EXPECT_EQ(data->ItemList().GetCount(), 5000);
+    EXPECT_EQ(data->CategoryList().GetCount(), 5000);
+    EXPECT_EQ(data->CategoryList().begin()->GetName(), "Cat 0");
+    const QStringList keys = SubKeys("Software\\Kestrune\\Pelmora\\Categories");
+    EXPECT_EQ(keys.size(), 5000);
+    EXPECT_TRUE(keys.contains("Cat 4999"));
+}
