@@ -108,8 +108,12 @@ void CMainFrame::BuildCommandBar()
         m_toolTips << Resources::LoadString(id).left(kMaxToolTip);
     }
 
-    // The old bar goes with its menus and actions.
-    delete m_commandBar;
+    // The old bar goes with its menus and actions, once the command that may
+    // have come from one of them has returned.
+    if (m_commandBar) {
+        removeToolBar(m_commandBar);
+        m_commandBar->deleteLater();
+    }
     m_actions.clear();
     m_commandBar = new QToolBar(this);
     m_commandBar->setObjectName(QStringLiteral("CommandBar"));
