@@ -116,6 +116,8 @@ private:
     bool BuildListText(QString* text);
     // Writes a finished list file, retrying for 5 s and then asking.
     bool SaveListText(const QString& localPath, const QString& text);
+    // Writes the list as a conflict copy next to the storage file; its path,
+    // or empty when it could not be written.
     QString KeepUnsavedList();
 
     IShopListHost& m_host;
