@@ -223,15 +223,18 @@ std::optional<DialogTemplate> ParseDialogTemplate(const QByteArray& source)
     }
     // DIALOG id cx cy comes first.
     const Line& header = lines->front();
-    const std::optional<uint32_t> id = header.size() == 4 ? Text::Id(header[1]) : std::nullopt;
-    const std::optional<int> cx = header.size() == 4 ? Text::Number(header[2]) : std::nullopt;
-    const std::optional<int> cy = header.size() == 4 ? Text::Number(header[3]) : std::nullopt;
-    if (!Is(header.front(), "DIALOG") || !id || !cx || !cy || *cx <= 0 || *cy <= 0) {
+    if (header.size() != 4 || !Is(header.front(), "DIALOG")) {
+        return std::nullopt;
+    }
+    const std::optional<uint32_t> id = Text::Id(header[1]);
+    const int cx = Text::Number(header[2]).value_or(0);
+    const int cy = Text::Number(header[3]).value_or(0);
+    if (!id || cx <= 0 || cy <= 0) {
         return std::nullopt;
     }
     DialogTemplate dialog;
     dialog.id = *id;
-    dialog.size = QSize(*cx, *cy);
+    dialog.size = QSize(cx, cy);
     for (size_t at = 1; at < lines->size(); ++at) {
         if (!ParseDialogLine((*lines)[at], dialog)) {
             return std::nullopt;
