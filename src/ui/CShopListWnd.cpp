@@ -5,6 +5,8 @@
 #include "Sounds.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ResourceModule.h"
+#include "storage/StringIds.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -104,9 +106,7 @@ void CShopListWnd::Redraw()
 
 void CShopListWnd::ShowConflictCopyNotice(const QString& path)
 {
-    ShowMessage(QStringLiteral("The list was replaced by another program while changes were "
-                               "waiting to be saved. Those changes were kept in %1.")
-                    .arg(path));
+    ShowMessage(Resources::LoadString(StringIds::kConflictCopyKept).arg(path));
 }
 
 bool CShopListWnd::OnCommand(uint32_t id)

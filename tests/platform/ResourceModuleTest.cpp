@@ -83,7 +83,7 @@ const std::vector<StringCase> kStrings{
 // Strings whose wording is the program's own choice: they must exist.
 const std::vector<uint32_t> kOwnWordings{32786, 32787, 32788, 32789, 65007, 65008, 65037,
                                          64000, 64001, 64002, 64003, 64004, 64010, 64011,
-                                         64012, 64013, 64020, 64021, 64022, 64023};
+                                         64012, 64013, 64020, 64021, 64022, 64023, 64030};
 
 const QStringList kDefaultNames{
     "Apples",
