@@ -29,7 +29,8 @@ test: deps $(BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in $$(find $(BUILD)/bench -type f -executable -name 'bench_*' | sort); do \
+		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
