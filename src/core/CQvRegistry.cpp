@@ -15,11 +15,17 @@ RegistryStore& Store()
     return RegistryStore::Instance();
 }
 
-QByteArray StringBytes(const QString& text)
+// The bytes of a string value where they lie in the text: UTF-16 with its
+// terminator, (characters + 1) * 2 bytes.
+QByteArrayView StringBytes(const QString& text)
 {
-    // UTF-16 with its terminator: (characters + 1) * 2 bytes.
-    return QByteArray(reinterpret_cast<const char*>(text.utf16()),
-                      static_cast<qsizetype>((text.size() + 1) * sizeof(char16_t)));
+    return QByteArrayView(reinterpret_cast<const char*>(text.utf16()),
+                          static_cast<qsizetype>((text.size() + 1) * sizeof(char16_t)));
+}
+
+QByteArrayView DwordBytes(const uint32_t& value)
+{
+    return QByteArrayView(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 // The text of a string value up to its terminator; an odd last byte is the
@@ -100,8 +106,7 @@ uint32_t CQvRegistry::ReadDword(const QString& valueName, uint32_t defaultValue)
         return value;
     }
     if (defaultValue != kNoStoreDefault) {
-        Store().SetValue(m_key, valueName, RegType::Dword,
-                         QByteArray(reinterpret_cast<const char*>(&defaultValue), 4));
+        Store().SetValue(m_key, valueName, RegType::Dword, DwordBytes(defaultValue));
     }
     return defaultValue;
 }
@@ -109,8 +114,7 @@ uint32_t CQvRegistry::ReadDword(const QString& valueName, uint32_t defaultValue)
 bool CQvRegistry::WriteDword(const QString& valueName, uint32_t value)
 {
     return !valueName.isEmpty() &&
-           Store().SetValue(m_key, valueName, RegType::Dword,
-                            QByteArray(reinterpret_cast<const char*>(&value), 4));
+           Store().SetValue(m_key, valueName, RegType::Dword, DwordBytes(value));
 }
 
 CQvString CQvRegistry::ReadString(const QString& valueName, const QString* defaultValue)
@@ -165,9 +169,8 @@ bool CQvRegistry::WriteBinary(const QString& valueName, const void* bytes, uint3
     if (count > 0 && !bytes) {
         return false;
     }
-    return Store().SetValue(
-        m_key, valueName, RegType::Binary,
-        QByteArray(static_cast<const char*>(bytes), static_cast<qsizetype>(count)));
+    return Store().SetValue(m_key, valueName, RegType::Binary,
+                            QByteArrayView(static_cast<const char*>(bytes), qsizetype{count}));
 }
 
 bool CQvRegistry::DeleteValue(const QString& valueName)

@@ -1,5 +1,6 @@
 #include "RegistryStore.h"
 
+#include "FoldCase.h"
 #include "RegNode.h"
 #include "RegistryTree.h"
 #include "ValueBlob.h"
@@ -115,7 +116,7 @@ bool RegistryStore::OpenKey(const HKEY& parent, const QString& path, HKEY* resul
         return false;
     }
     for (const QString& component : std::as_const(components)) {
-        node = node->FindChild(component.toCaseFolded());
+        node = node->FindChild(FoldCase(component));
         if (!node) {
             return false;
         }
@@ -134,7 +135,7 @@ bool RegistryStore::CreateChild(const HKEY& parent, const QString& name, HKEY* r
 bool RegistryStore::OpenChild(const HKEY& parent, const QString& name, HKEY* result)
 {
     RegNode* node = m_impl->tree.Live(parent);
-    RegNode* child = node && IsValidName(name) ? node->FindChild(name.toCaseFolded()) : nullptr;
+    RegNode* child = node && IsValidName(name) ? node->FindChild(FoldCase(name)) : nullptr;
     if (!child) {
         return false;
     }
@@ -160,7 +161,7 @@ bool RegistryStore::QueryValue(const HKEY& key, const QString& name, RegType* ty
 }
 
 bool RegistryStore::SetValue(const HKEY& key, const QString& name, RegType type,
-                             const QByteArray& data)
+                             QByteArrayView data)
 {
     RegNode* node = m_impl->tree.Live(key);
     return node && m_impl->tree.SetValue(node, name, type, data);
@@ -193,6 +194,11 @@ bool RegistryStore::DeleteKey(const HKEY& parent, const QString& name)
 {
     RegNode* node = m_impl->tree.Live(parent);
     return node && IsValidName(name) && m_impl->tree.DeleteChild(node, name);
+}
+
+bool RegistryStore::KeyExists(const HKEY& key)
+{
+    return m_impl->tree.Live(key) != nullptr;
 }
 
 void RegistryStore::Commit()

@@ -2,6 +2,7 @@
 
 #include "Registry.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -37,7 +38,7 @@ public:
     bool OpenChild(const HKEY& parent, const QString& name, HKEY* result);
 
     bool QueryValue(const HKEY& key, const QString& name, RegType* type, QByteArray* data);
-    bool SetValue(const HKEY& key, const QString& name, RegType type, const QByteArray& data);
+    bool SetValue(const HKEY& key, const QString& name, RegType type, QByteArrayView data);
     bool DeleteValue(const HKEY& key, const QString& name);
 
     // Subkeys in one stable order: letter case ignored, then code units.
@@ -46,6 +47,10 @@ public:
 
     // Deletes the subkey `name` of `parent` with its values; fails while it has subkeys.
     bool DeleteKey(const HKEY& parent, const QString& name);
+
+    // Whether the handle's key is in the store: false for a null handle, a
+    // deleted key and a key of a store since closed.
+    bool KeyExists(const HKEY& key);
 
     // Makes every write so far durable.
     void Commit();

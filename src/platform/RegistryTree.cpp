@@ -1,5 +1,6 @@
 #include "RegistryTree.h"
 
+#include "FoldCase.h"
 #include "MessageBox.h"
 #include "ValueBlob.h"
 
@@ -164,7 +165,7 @@ int RegistryTree::Load()
             std::shared_ptr<RegNode> node = previous.take(id);
             const bool kept = node != nullptr;
             if (!kept) {
-                const QString folded = name.toCaseFolded();
+                const QString folded = FoldCase(name);
                 node = std::make_shared<RegNode>(id, std::move(name), folded);
                 node->SetValues(std::move(values));
             }
@@ -270,7 +271,7 @@ void RegistryTree::Commit()
 
 bool RegistryTree::CreateChild(RegNode* parent, const QString& name, HKEY* result, bool* created)
 {
-    const QString folded = name.toCaseFolded();
+    const QString folded = FoldCase(name);
     RegNode* child = parent->FindChild(folded);
     if (!child) {
         if (!BeginWrite() || parent->IsDeleted()) {
@@ -300,7 +301,7 @@ bool RegistryTree::CreateChild(RegNode* parent, const QString& name, HKEY* resul
 
 bool RegistryTree::DeleteChild(RegNode* parent, const QString& name)
 {
-    const QString folded = name.toCaseFolded();
+    const QString folded = FoldCase(name);
     if (!parent->FindChild(folded) || !BeginWrite() || parent->IsDeleted()) {
         return false;
     }
@@ -314,14 +315,23 @@ bool RegistryTree::DeleteChild(RegNode* parent, const QString& name)
     return true;
 }
 
-bool RegistryTree::SetValue(RegNode* node, const QString& name, RegType type,
-                            const QByteArray& data)
+bool RegistryTree::SetValue(RegNode* node, const QString& name, RegType type, QByteArrayView data)
 {
+    // A value that is already there as it would be written needs no write,
+    // not even a write transaction; the changes of other processes that
+    // beginning one reads in may make it so too.
+    const auto holdsIt = [&] {
+        ValueBlob::Entry entry;
+        return ValueBlob::Find(node->Values(), name, &entry) && entry.type == type &&
+               entry.data == data;
+    };
+    if (holdsIt()) {
+        return true;
+    }
     if (!BeginWrite() || node->IsDeleted()) {
         return false;
     }
-    ValueBlob::Entry entry;
-    if (ValueBlob::Find(node->Values(), name, &entry) && entry.type == type && entry.data == data) {
+    if (holdsIt()) {
         return true;
     }
     return WriteValues(node, ValueBlob::With(node->Values(), name, type, data));

@@ -4,6 +4,7 @@
 #include "Registry.h"
 #include "RegistryDb.h"
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -41,7 +42,7 @@ public:
     bool CreateChild(RegNode* parent, const QString& name, HKEY* result, bool* created);
     // Deletes a child that has no children of its own.
     bool DeleteChild(RegNode* parent, const QString& name);
-    bool SetValue(RegNode* node, const QString& name, RegType type, const QByteArray& data);
+    bool SetValue(RegNode* node, const QString& name, RegType type, QByteArrayView data);
     bool DeleteValue(RegNode* node, const QString& name);
 
     void Commit();

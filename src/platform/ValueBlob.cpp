@@ -37,9 +37,33 @@ void Append(QByteArray& block, QStringView name, RegType type, QByteArrayView da
     AppendPadded(block, data.data(), data.size());
 }
 
-bool SameName(QStringView a, const QString& b)
+char16_t AsciiLower(char16_t unit)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+}
+
+// Letter case ignored as QStringView::compare ignores it, which folds unit by
+// unit, so names of different lengths never match; names of ASCII letters,
+// nearly all of them, are compared without the Unicode tables.
+bool SameName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y) {
+            continue;
+        }
+        if (x >= 0x80 || y >= 0x80) {
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        }
+        if (AsciiLower(x) != AsciiLower(y)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -102,7 +126,7 @@ bool Find(const QByteArray& block, const QString& name, Entry* entry)
     return false;
 }
 
-QByteArray With(const QByteArray& block, const QString& name, RegType type, const QByteArray& data)
+QByteArray With(const QByteArray& block, const QString& name, RegType type, QByteArrayView data)
 {
     QByteArray result;
     result.reserve(block.size() + kHeaderBytes + Padded(name.size() * 2) + Padded(data.size()));

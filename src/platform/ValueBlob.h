@@ -43,7 +43,7 @@ bool IsWellFormed(const QByteArray& block);
 bool Find(const QByteArray& block, const QString& name, Entry* entry);
 // The block with the value set (its name keeps the case it already had) or
 // added at the end.
-QByteArray With(const QByteArray& block, const QString& name, RegType type, const QByteArray& data);
+QByteArray With(const QByteArray& block, const QString& name, RegType type, QByteArrayView data);
 // The block without that value.
 QByteArray Without(const QByteArray& block, const QString& name);
 

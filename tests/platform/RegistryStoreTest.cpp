@@ -310,6 +310,29 @@ TEST_F(RegistryStoreTest, IdleEventLoopCommitsWrites)
     EXPECT_EQ(other.Scalar(committed), 2 * oneValue);
 }
 
+TEST_F(RegistryStoreTest, WritingWhatIsAlreadyThereTakesNoWriteLock)
+{
+    HKEY key;
+    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Quiet", &key));
+    ASSERT_TRUE(Store().SetValue(key, "Count", RegType::Dword, Dword(5)));
+    Store().Commit();
+
+    EXPECT_TRUE(Store().SetValue(key, "Count", RegType::Dword, Dword(5)));
+    EXPECT_TRUE(Store().SetValue(key, "COUNT", RegType::Dword, Dword(5)));
+    OtherConnection other;
+    EXPECT_TRUE(other.Exec("BEGIN IMMEDIATE")) << "the store holds the write lock";
+    EXPECT_TRUE(other.Exec("ROLLBACK"));
+
+    // The same bytes under another type are a change.
+    ASSERT_TRUE(Store().SetValue(key, "Count", RegType::Binary, Dword(5)));
+    Store().Commit();
+    Reopen();
+    RegType type = RegType::None;
+    ASSERT_TRUE(Store().OpenKey(HKEY_LOCAL_MACHINE, "Quiet", &key));
+    ASSERT_TRUE(Store().QueryValue(key, "Count", &type, nullptr));
+    EXPECT_EQ(type, RegType::Binary);
+}
+
 TEST_F(RegistryStoreTest, PicksUpWhatAnotherProcessCommitted)
 {
     HKEY key;

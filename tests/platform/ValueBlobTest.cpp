@@ -66,6 +66,47 @@ TEST(ValueBlobTest, SetsFindsAndRemovesValues)
     EXPECT_EQ(ValueBlob::Without(block, "missing"), block);
 }
 
+TEST(ValueBlobTest, NamesMatchAsQtComparesThemIgnoringCase)
+{
+    struct Case
+    {
+        QString stored;
+        QString asked;
+    };
+    const Case cases[] = {
+        {"Price", "price"},
+        {"PRICE", "pRiCe"},
+        {"Price", "Prices"},
+        {"Price", "Pric"},
+        {"a[@", "A{`"},
+        {"Straße", "STRASSE"},
+        {"key", "\u212Aey"},
+        {"Été", "éTÉ"},
+        {"\U00010400x", "\U00010428X"},
+        {"One Time", "one time"},
+        {"Categories", "Kategories"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const QByteArray block = ValueBlob::With({}, c.stored, RegType::Dword, Dword(1));
+        ValueBlob::Entry entry;
+        EXPECT_EQ(ValueBlob::Find(block, c.asked, &entry),
+                  QStringView(c.stored).compare(c.asked, Qt::CaseInsensitive) == 0)
+            << c.stored.toStdString() << " / " << c.asked.toStdString();
+    }
+    // Every single unit between two letters, against its upper-case form.
+    for (uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const QChar c{char16_t(unit)};
+        const QString stored = u'x' + QString(c) + u'y';
+        const QString asked = u'X' + QString(c.toUpper()) + u'Y';
+        const QByteArray block = ValueBlob::With({}, stored, RegType::Dword, Dword(1));
+        ValueBlob::Entry entry;
+        ASSERT_EQ(ValueBlob::Find(block, asked, &entry),
+                  QStringView(stored).compare(asked, Qt::CaseInsensitive) == 0)
+            << unit;
+    }
+}
+
 TEST(ValueBlobTest, RejectsMalformedBlocks)
 {
     const QByteArray block = ValueBlob::With({}, "Price", RegType::Dword, Dword(99));
