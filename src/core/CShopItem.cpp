@@ -1,28 +1,59 @@
 #include "CShopItem.h"
 
 #include "CQvRegistry.h"
+#include "ItemsKey.h"
+
+#include <algorithm>
 
 namespace {
 
-const QString kItemsKeyPath = QStringLiteral("Software\\Kestrune\\Pelmora\\Items");
 const QString kCategoriesValue = QStringLiteral("Categories");
 const QString kDefaultLocationKey = QStringLiteral("*");
-const QString kNameForbidden = QStringLiteral("\"'\t\r");
-const QString kUnitForbidden = QStringLiteral("\"',\t\r");
-// In a categories text; the name rule plus the comma.
-const QString& kTokenForbidden = kUnitForbidden;
 
-QString Without(QString text, const QString& forbidden)
+// Characters a name never holds.
+bool IsNameForbidden(QChar c)
 {
-    text.removeIf([&forbidden](QChar c) { return forbidden.contains(c); });
+    switch (c.unicode()) {
+    case u'"':
+    case u'\'':
+    case u'\t':
+    case u'\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A unit, and each token of a categories text, holds none of the name's and no comma.
+bool IsUnitForbidden(QChar c)
+{
+    return c == u',' || IsNameForbidden(c);
+}
+
+template <typename Forbidden> QString Without(QString text, Forbidden forbidden)
+{
+    text.removeIf(forbidden);
     return text;
+}
+
+// Calls `use` with each non-empty piece of `text` between plus signs.
+template <typename Use> void ForEachPiece(QStringView text, Use use)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == u'+') {
+            if (i > start) {
+                use(text.sliced(start, i - start));
+            }
+            start = i + 1;
+        }
+    }
 }
 
 // The key named `name` below the catalogue's Items key, created when missing.
 CQvRegistry CatalogueKey(const QString& name)
 {
-    const CQvRegistry items(HKEY_LOCAL_MACHINE, kItemsKeyPath);
-    return CQvRegistry::Child(items.GetKey(), name);
+    return CQvRegistry::Child(ItemsKey::Get(), name);
 }
 
 } // namespace
@@ -39,9 +70,11 @@ CShopItem::CShopItem(const QString& name, float price, float quantity, const QSt
     if (m_name.isEmpty() || m_oneTime) {
         return;
     }
+    // One opening of the entry serves the read and the store of the categories.
     CQvRegistry key = CatalogueKey(m_name);
     const QString stored = key.ReadString(kCategoriesValue, nullptr).ToQString();
-    SetCategories(&stored);
+    ReadCategories(stored);
+    StoreCategoriesIn(key);
 }
 
 CShopItem::CShopItem(const CShopItem& other)
@@ -72,18 +105,19 @@ CShopItem& CShopItem::operator=(const CShopItem& other)
     for (auto entry = other.m_locations.cbegin(); entry != other.m_locations.cend(); ++entry) {
         m_locations.insert(entry.key(), entry.value());
     }
+    m_categoriesText.clear();
     return *this;
 }
 
 bool CShopItem::SetName(const QString& text)
 {
-    m_name = Without(text, kNameForbidden);
+    m_name = Without(text, IsNameForbidden);
     return true;
 }
 
 bool CShopItem::SetUnit(const QString& text)
 {
-    m_unit = Without(text, kUnitForbidden);
+    m_unit = Without(text, IsUnitForbidden);
     return true;
 }
 
@@ -167,35 +201,51 @@ bool CShopItem::SetPriceRect(const CRect& r)
 
 bool CShopItem::SetCategories(const QString* text)
 {
-    m_categories.clear();
     if (!text) {
+        m_categories.clear();
+        m_categoriesText.clear();
         return true;
     }
-    const QStringList tokens = text->split(u'+', Qt::SkipEmptyParts);
-    for (QString token : tokens) {
-        if (token.startsWith(u'"') || token.startsWith(u'\'')) {
-            token = token.mid(1, token.size() - 2);
-        }
-        token = Without(token, kTokenForbidden);
-        QString category = token;
-        const qsizetype open = token.indexOf(u'(');
-        if (open >= 0) {
-            category = token.left(open);
-            SetLocation(token.mid(open + 1, 2), &category, false);
-        }
-        // A token that cleaning emptied names no category.
-        if (category == kDefaultLocationKey || category.isEmpty()) {
-            continue;
-        }
-        if (m_categories.isEmpty()) {
-            m_categories = QStringLiteral("+");
-        }
-        m_categories += category + u'+';
-    }
+    ReadCategories(*text);
     if (!m_oneTime) {
         StoreCategories();
     }
     return true;
+}
+
+void CShopItem::ReadCategories(const QString& text)
+{
+    m_categories.clear();
+    m_categoriesText.clear();
+    ForEachPiece(text, [this, &text](QStringView token) {
+        if (token.startsWith(u'"') || token.startsWith(u'\'')) {
+            token = token.mid(1, token.size() - 2);
+        }
+        // Copied only when cleaning takes something out.
+        QString cleanedCopy;
+        QStringView cleaned = token;
+        if (std::any_of(token.begin(), token.end(), IsUnitForbidden)) {
+            cleanedCopy = Without(token.toString(), IsUnitForbidden);
+            cleaned = cleanedCopy;
+        }
+        QStringView category = cleaned;
+        const qsizetype open = cleaned.indexOf(u'(');
+        if (open >= 0) {
+            category = cleaned.left(open);
+            const QString name = category.toString();
+            SetLocation(cleaned.mid(open + 1, 2).toString(), &name, false);
+        }
+        // A token that cleaning emptied names no category.
+        if (category == kDefaultLocationKey || category.isEmpty()) {
+            return;
+        }
+        if (m_categories.isEmpty()) {
+            m_categories.reserve(text.size() + 1);
+            m_categories += u'+';
+        }
+        m_categories += category;
+        m_categories += u'+';
+    });
 }
 
 QString CShopItem::GetCategories(bool withLocations) const
@@ -203,17 +253,33 @@ QString CShopItem::GetCategories(bool withLocations) const
     if (!withLocations) {
         return m_categories;
     }
-    const QString defaultLocation = GetLocation(nullptr);
-    QString text = QStringLiteral("+*(") + defaultLocation + QStringLiteral(")+");
-    const QStringList categories = m_categories.split(u'+', Qt::SkipEmptyParts);
-    for (const QString& category : categories) {
-        const QString location = GetLocation(&category);
-        if (location != defaultLocation) {
-            text += category + u'(' + location + QStringLiteral(")+");
-        } else {
-            text += category + u'+';
-        }
+    if (!m_categoriesText.isNull()) {
+        return m_categoriesText;
     }
+    const QString defaultLocation = GetLocation(nullptr);
+    QString text;
+    text.reserve(m_categories.size() + defaultLocation.size() + 6);
+    text += u"+*(";
+    text += defaultLocation;
+    text += u")+";
+    // Without a location of its own, every category is at the default one.
+    const bool onlyDefault = m_locations.isEmpty() ||
+                             (m_locations.size() == 1 && m_locations.contains(kDefaultLocationKey));
+    ForEachPiece(m_categories, [&](QStringView category) {
+        text += category;
+        if (!onlyDefault) {
+            // The name is looked up where it lies in m_categories, not copied.
+            const QString name = QString::fromRawData(category.data(), category.size());
+            const QString location = GetLocation(&name);
+            if (location != defaultLocation) {
+                text += u'(';
+                text += location;
+                text += u')';
+            }
+        }
+        text += u'+';
+    });
+    m_categoriesText = text;
     return text;
 }
 
@@ -246,6 +312,7 @@ QString CShopItem::GetLocation(const QString* category) const
 void CShopItem::SetLocation(const QString& location, const QString* category, bool store)
 {
     m_locations.insert(category ? *category : kDefaultLocationKey, location);
+    m_categoriesText.clear();
     if (!store) {
         return;
     }
@@ -258,7 +325,7 @@ void CShopItem::SetLocation(const QString& location, const QString* category, bo
 
 bool CShopItem::RemoveFromCatalogue()
 {
-    CQvRegistry items(HKEY_LOCAL_MACHINE, kItemsKeyPath);
+    CQvRegistry items(HKEY_LOCAL_MACHINE, ItemsKey::kPath);
     if (!items.IsOpen()) {
         return false;
     }
@@ -272,5 +339,10 @@ void CShopItem::StoreCategories() const
         return;
     }
     CQvRegistry key = CatalogueKey(m_name);
+    StoreCategoriesIn(key);
+}
+
+void CShopItem::StoreCategoriesIn(CQvRegistry& key) const
+{
     key.WriteString(kCategoriesValue, GetCategories(true));
 }

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+class CQvRegistry;
+
 // One item of the shopping list, or a memorized item of the catalogue while it
 // is read, written or shown. Its categories live in its catalogue entry, the
 // subkey named after it under HKEY_LOCAL_MACHINE "Software\Kestrune\Pelmora\Items".
@@ -68,7 +70,10 @@ public:
     const CRect& GetPriceRect() const { return m_priceRect; }
 
 private:
+    // The categories and locations of a categories text, stored nowhere.
+    void ReadCategories(const QString& text);
     void StoreCategories() const;
+    void StoreCategoriesIn(CQvRegistry& key) const;
 
     QMap<QString, QString> m_locations;
     bool m_own = true;
@@ -88,4 +93,7 @@ private:
     QString m_name;
     CRect m_rowRect;
     QString m_categories;
+    // GetCategories(true) as last built; null once the categories or the
+    // locations changed. An item is read, stored and memorized with one text.
+    mutable QString m_categoriesText;
 };

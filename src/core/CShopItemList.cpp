@@ -1,5 +1,7 @@
 #include "CShopItemList.h"
 
+#include "platform/FoldCase.h"
+
 CShopItemList::POSITION CShopItemList::AddTail(const CShopItem& item)
 {
     return m_items.insert(m_items.end(), item);
@@ -26,9 +28,9 @@ void CShopItemList::RemoveAt(POSITION position)
 CShopItem* CShopItemList::FindItem(const QString& name)
 {
     // Folded as the registry folds key names, so the list and the catalogue agree.
-    const QString folded = name.toCaseFolded();
+    const QString folded = FoldCase(name);
     for (CShopItem& item : m_items) {
-        if (item.GetName().toCaseFolded() == folded) {
+        if (FoldCase(item.GetName()) == folded) {
             return &item;
         }
     }

@@ -17,12 +17,18 @@ namespace {
 
 constexpr QStringView kRecordDelimiters = u",\t\n\r";
 constexpr QStringView kOnceMarker = u"(Once)";
-constexpr QStringView kForbidden = u"\"',\t\r";
 
 bool IsListSpace(QChar c)
 {
     const char16_t u = c.unicode();
     return u == u' ' || u == u'\t' || u == u'\r' || u == u'\n' || u == u'\v' || u == u'\f';
+}
+
+// The characters that cleaning takes out of a name, a unit or a categories text.
+bool IsForbidden(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'"' || u == u'\'' || u == u',' || u == u'\t' || u == u'\r';
 }
 
 bool IsDigit(QChar c)
@@ -71,7 +77,7 @@ QString Cleaned(const QString& field)
         text.back() == text.front()) {
         text = text.mid(1, text.size() - 2);
     }
-    text.removeIf([](QChar c) { return kForbidden.contains(c); });
+    text.removeIf(IsForbidden);
     return text;
 }
 
@@ -157,6 +163,10 @@ void SplitInto(QStringView line, QStringView delimiters, QString* fields, int co
             found[index] = true;
         }
     };
+    // Units above every delimiter, nearly all of a line, are passed over at a glance.
+    const char16_t highest =
+        delimiters.isEmpty() ? 0
+                             : std::max_element(delimiters.begin(), delimiters.end())->unicode();
     int index = 0;
     qsizetype fieldStart = 0;
     qsizetype i = 0;
@@ -170,7 +180,7 @@ void SplitInto(QStringView line, QStringView delimiters, QString* fields, int co
             } else {
                 ++i;
             }
-        } else if (delimiters.contains(c)) {
+        } else if (c.unicode() <= highest && delimiters.contains(c)) {
             settle(index, line.sliced(fieldStart, i - fieldStart));
             ++index;
             fieldStart = i + 1;

@@ -1,5 +1,7 @@
 #include "CNameIndex.h"
 
+#include "platform/FoldCase.h"
+
 CNameIndex::CNameIndex(const CShopItemList& list)
 {
     m_folded.reserve(list.GetCount());
@@ -17,10 +19,10 @@ CNameIndex::CNameIndex(const CCategoryNameList& list)
 
 bool CNameIndex::Contains(const QString& name) const
 {
-    return m_folded.contains(name.toCaseFolded());
+    return m_folded.contains(FoldCase(name));
 }
 
 void CNameIndex::Add(const QString& name)
 {
-    m_folded.insert(name.toCaseFolded());
+    m_folded.insert(FoldCase(name));
 }

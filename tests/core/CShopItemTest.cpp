@@ -282,6 +282,31 @@ TEST(CShopItem, SetLocationFillsAnEmptyDefaultWhenStoring)
     EXPECT_EQ(notStored.GetLocation(nullptr), "  ");
 }
 
+TEST(CShopItem, CategoriesTextFollowsEveryChangeOfCategoriesAndLocations)
+{
+    CShopItem item = Unnamed();
+    item.SetCategories("+*(02)+Dairy+Meat+");
+    EXPECT_EQ(item.GetCategories(true), "+*(02)+Dairy+Meat+");
+    const QString dairy = "Dairy";
+    item.SetLocation("07", &dairy, false);
+    EXPECT_EQ(item.GetCategories(true), "+*(02)+Dairy(07)+Meat+");
+    item.SetLocation("05", nullptr, false);
+    EXPECT_EQ(item.GetCategories(true), "+*(05)+Dairy(07)+Meat+");
+    item.SetCategories("+Meat(09)+");
+    EXPECT_EQ(item.GetCategories(true), "+*(05)+Meat(09)+");
+    item.SetCategories(nullptr);
+    EXPECT_EQ(item.GetCategories(true), "+*(05)+");
+
+    CShopItem source = Unnamed();
+    source.SetCategories("+*(02)+Dairy(01)+Meat+");
+    EXPECT_EQ(source.GetCategories(true), "+*(02)+Dairy(01)+Meat+");
+    // The assignment merges locations: Meat keeps the one it had here.
+    item.SetCategories("+Meat+");
+    EXPECT_EQ(item.GetCategories(true), "+*(05)+Meat(09)+");
+    item = source;
+    EXPECT_EQ(item.GetCategories(true), "+*(02)+Dairy(01)+Meat(09)+");
+}
+
 TEST(CShopItem, CopyMergesLocationsAndCopiesEverythingElse)
 {
     const QString unit = "lb";
