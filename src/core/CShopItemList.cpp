@@ -28,9 +28,9 @@ void CShopItemList::RemoveAt(POSITION position)
 CShopItem* CShopItemList::FindItem(const QString& name)
 {
     // Folded as the registry folds key names, so the list and the catalogue agree.
-    const QString folded = FoldCase(name);
+    const FoldedForLookup folded(name);
     for (CShopItem& item : m_items) {
-        if (FoldCase(item.GetName()) == folded) {
+        if (FoldedForLookup(item.GetName()).Text() == folded.Text()) {
             return &item;
         }
     }

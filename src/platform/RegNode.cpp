@@ -26,6 +26,17 @@ void RegNode::AddChild(std::shared_ptr<RegNode> child)
     m_children->sortedValid = false;
 }
 
+void RegNode::ReserveChildren(uint32_t count)
+{
+    if (count == 0) {
+        return;
+    }
+    if (!m_children) {
+        m_children = std::make_unique<Children>();
+    }
+    m_children->byName.reserve(m_children->byName.size() + count);
+}
+
 void RegNode::RemoveChild(RegNode* child)
 {
     if (!m_children || m_children->byName.remove(child->Folded()) == 0) {

@@ -31,6 +31,8 @@ public:
 
     RegNode* FindChild(const QString& folded) const;
     void AddChild(std::shared_ptr<RegNode> child);
+    // Makes room for `count` more children.
+    void ReserveChildren(uint32_t count);
     void RemoveChild(RegNode* child);
     uint32_t ChildCount() const;
     // The child at `index` in enumeration order (folded name, code units);

@@ -27,8 +27,11 @@ RegistryDb::~RegistryDb()
 RegistryDb::OpenResult RegistryDb::Open(const QString& path, QString* error)
 {
     Close();
-    const int opened = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The store is used by one thread at a time (its tree has no locks of its
+    // own), so the connection does without SQLite's mutex.
+    const int opened =
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     int result = opened;
     if (opened == SQLITE_OK) {
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);

@@ -116,7 +116,7 @@ bool RegistryStore::OpenKey(const HKEY& parent, const QString& path, HKEY* resul
         return false;
     }
     for (const QString& component : std::as_const(components)) {
-        node = node->FindChild(FoldCase(component));
+        node = node->FindChild(FoldedForLookup(component).Text());
         if (!node) {
             return false;
         }
@@ -135,7 +135,8 @@ bool RegistryStore::CreateChild(const HKEY& parent, const QString& name, HKEY* r
 bool RegistryStore::OpenChild(const HKEY& parent, const QString& name, HKEY* result)
 {
     RegNode* node = m_impl->tree.Live(parent);
-    RegNode* child = node && IsValidName(name) ? node->FindChild(FoldCase(name)) : nullptr;
+    RegNode* child =
+        node && IsValidName(name) ? node->FindChild(FoldedForLookup(name).Text()) : nullptr;
     if (!child) {
         return false;
     }

@@ -187,11 +187,23 @@ int RegistryTree::Load()
             row.node->SetValues(std::move(row.values));
         }
     }
+    // Each key makes room for all its children at once.
     const auto byId = [](const Row& row, int64_t id) { return row.id < id; };
-    for (Row& row : rows) {
-        const auto parent = std::lower_bound(rows.begin(), rows.end(), row.parent, byId);
-        if (parent != rows.end() && parent->id == row.parent) {
-            parent->node->AddChild(row.node);
+    std::vector<Row*> parents(rows.size(), nullptr);
+    std::vector<uint32_t> childCounts(rows.size(), 0);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto parent = std::lower_bound(rows.begin(), rows.end(), rows[i].parent, byId);
+        if (parent != rows.end() && parent->id == rows[i].parent) {
+            parents[i] = &*parent;
+            ++childCounts[size_t(parent - rows.begin())];
+        }
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].node->ReserveChildren(childCounts[i]);
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (parents[i]) {
+            parents[i]->node->AddChild(rows[i].node);
         }
     }
     return SQLITE_DONE;
@@ -271,15 +283,16 @@ void RegistryTree::Commit()
 
 bool RegistryTree::CreateChild(RegNode* parent, const QString& name, HKEY* result, bool* created)
 {
-    const QString folded = FoldCase(name);
-    RegNode* child = parent->FindChild(folded);
+    const FoldedForLookup lookup(name);
+    RegNode* child = parent->FindChild(lookup.Text());
     if (!child) {
         if (!BeginWrite() || parent->IsDeleted()) {
             return false;
         }
-        child = parent->FindChild(folded);
+        child = parent->FindChild(lookup.Text());
     }
     if (!child) {
+        const QString folded = FoldCase(name);
         const int64_t id = m_db.InsertKey(parent->Id(), name, folded);
         if (id <= 0) {
             return false;
@@ -301,11 +314,11 @@ bool RegistryTree::CreateChild(RegNode* parent, const QString& name, HKEY* resul
 
 bool RegistryTree::DeleteChild(RegNode* parent, const QString& name)
 {
-    const QString folded = FoldCase(name);
-    if (!parent->FindChild(folded) || !BeginWrite() || parent->IsDeleted()) {
+    const FoldedForLookup folded(name);
+    if (!parent->FindChild(folded.Text()) || !BeginWrite() || parent->IsDeleted()) {
         return false;
     }
-    RegNode* child = parent->FindChild(folded);
+    RegNode* child = parent->FindChild(folded.Text());
     if (!child || child->ChildCount() > 0 || !m_db.DeleteKey(child->Id())) {
         return false;
     }

@@ -19,7 +19,7 @@ CNameIndex::CNameIndex(const CCategoryNameList& list)
 
 bool CNameIndex::Contains(const QString& name) const
 {
-    return m_folded.contains(FoldCase(name));
+    return m_folded.contains(FoldedForLookup(name).Text());
 }
 
 void CNameIndex::Add(const QString& name)

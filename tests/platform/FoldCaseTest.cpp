@@ -4,6 +4,13 @@
 
 namespace {
 
+// Both ways of folding against Qt's.
+void ExpectFoldedAsQtFolds(const QString& text)
+{
+    EXPECT_EQ(FoldCase(text), text.toCaseFolded()) << text.toStdString();
+    EXPECT_EQ(FoldedForLookup(text).Text(), text.toCaseFolded()) << text.toStdString();
+}
+
 TEST(FoldCase, FoldsAsQtFoldsEveryText)
 {
     const QString texts[] = {
@@ -22,13 +29,16 @@ TEST(FoldCase, FoldsAsQtFoldsEveryText)
         "Ünïcödé and ASCII after it",
     };
     for (const QString& text : texts) {
-        EXPECT_EQ(FoldCase(text), text.toCaseFolded()) << text.toStdString();
+        ExpectFoldedAsQtFolds(text);
     }
+    // Longer than a look-up holds without the heap.
+    ExpectFoldedAsQtFolds(QString(300, u'K'));
     // Every single unit, alone and after an upper-case ASCII letter.
     for (uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
         const QString alone{QChar(char16_t(unit))};
         ASSERT_EQ(FoldCase(alone), alone.toCaseFolded()) << unit;
         ASSERT_EQ(FoldCase(u'Q' + alone), (u'Q' + alone).toCaseFolded()) << unit;
+        ASSERT_EQ(FoldedForLookup(u'Q' + alone).Text(), (u'Q' + alone).toCaseFolded()) << unit;
     }
 }
 
