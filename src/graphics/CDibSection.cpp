@@ -126,6 +126,8 @@ bool CDibSection::LoadFromBitmap(const QImage& bitmap, int32_t bitsPerPixel)
         Reset();
         return false;
     }
+    // The pixels as a section of that depth holds them.
+    QImage stored;
     if (format == QImage::Format_Indexed8) {
         QList<QRgb> table;
         for (uint32_t i = 0; i < m_colourTableSize; ++i) {
@@ -134,22 +136,28 @@ bool CDibSection::LoadFromBitmap(const QImage& bitmap, int32_t bitsPerPixel)
         }
         // Each pixel takes the index of the nearest colour of the table, as a
         // copy into an indexed section does.
-        m_section = bitmap.convertToFormat(QImage::Format_RGB32)
-                        .convertToFormat(QImage::Format_Indexed8, table);
+        stored = bitmap.convertToFormat(QImage::Format_RGB32)
+                     .convertToFormat(QImage::Format_Indexed8, table);
     } else {
-        m_section = bitmap.convertToFormat(format);
+        stored = bitmap.convertToFormat(format);
     }
-    if (m_section.isNull() || !MakePalette()) {
+    if (stored.isNull() || !MakePalette(stored)) {
+        Reset();
+        return false;
+    }
+    // Held as the surfaces show them, so that drawing copies without converting.
+    m_section = stored.convertToFormat(kSurfaceFormat);
+    if (m_section.isNull()) {
         Reset();
         return false;
     }
     return true;
 }
 
-bool CDibSection::MakePalette()
+bool CDibSection::MakePalette(const QImage& stored)
 {
     m_palette.reset();
-    if (m_section.isNull()) {
+    if (stored.isNull()) {
         return false;
     }
     if (m_colourTableSize == 0) {
@@ -158,8 +166,8 @@ bool CDibSection::MakePalette()
     }
     std::array<RgbQuad, 256> read{};
     const uint32_t count = std::min<uint32_t>(m_colourTableSize, 256);
-    const uint32_t n = ReadColourTable(m_section, m_info.header.bitCount, m_info.header.clrUsed,
-                                       count, read.data());
+    const uint32_t n =
+        ReadColourTable(stored, m_info.header.bitCount, m_info.header.clrUsed, count, read.data());
     if (n == 0) {
         m_palette = MakeStandardPalette(int32_t(m_colourTableSize));
         return true;

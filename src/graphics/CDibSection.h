@@ -16,6 +16,11 @@ class QPainter;
 class CDibSection
 {
 public:
+    // The pixel format of the off-screen surfaces the program draws on (the
+    // list window's image): the section's pixels are held in it whatever
+    // depth the bitmap has, so that a copy onto such a surface converts nothing.
+    static constexpr QImage::Format kSurfaceFormat = QImage::Format_RGB32;
+
     CDibSection() = default;
     virtual ~CDibSection();
     CDibSection(const CDibSection&) = delete;
@@ -45,10 +50,12 @@ public:
     const BitmapInfo& Info() const { return m_info; }
     uint32_t ColourTableSize() const { return m_colourTableSize; }
     const std::optional<LogPalette>& Palette() const { return m_palette; }
+    // The pixels in kSurfaceFormat; null while empty.
     const QImage& Section() const { return m_section; }
 
 private:
-    bool MakePalette();
+    // From the pixels as the section's depth holds them.
+    bool MakePalette(const QImage& stored);
 
     QImage m_section;
     BitmapInfo m_info{};

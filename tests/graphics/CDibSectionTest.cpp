@@ -206,6 +206,32 @@ TEST(CDibSection, OneAndEightBitBitmapsUseTheirTables)
     EXPECT_EQ(eight.Section().pixel(4, 1), qRgb(200, 55, 100));
 }
 
+TEST(CDibSection, PixelsAreHeldInTheSurfaceFormatAsTheirDepthStoresThem)
+{
+    for (const uint32_t id : {128u, 130u, 131u, 135u, 138u}) {
+        CDibSection dib;
+        ASSERT_TRUE(dib.LoadResourceBitmap(id)) << id;
+        EXPECT_EQ(dib.Section().format(), CDibSection::kSurfaceFormat) << id;
+        ExpectSamePixels(dib.Section(), ResourceImage(id), 0, 0);
+    }
+
+    // A colour that 16 bits cannot hold keeps the 5 bits per component it was stored with.
+    QImage bitmap(3, 1, QImage::Format_RGB32);
+    bitmap.fill(qRgb(0x13, 0x57, 0x9B));
+    const QImage sixteen = bitmap.convertToFormat(QImage::Format_RGB555);
+    CDibSection dib;
+    ASSERT_TRUE(dib.LoadFromBitmap(bitmap, 16));
+    EXPECT_EQ(dib.Info().header.bitCount, 16);
+    EXPECT_EQ(dib.Section().format(), CDibSection::kSurfaceFormat);
+    EXPECT_EQ(dib.Section().pixel(2, 0), sixteen.pixel(2, 0));
+    EXPECT_NE(dib.Section().pixel(2, 0), bitmap.pixel(2, 0));
+    QImage surface = Surface(5, 3);
+    QPainter painter(&surface);
+    ASSERT_TRUE(dib.Draw(painter, 1, 1, false));
+    painter.end();
+    EXPECT_EQ(surface.pixel(3, 1), sixteen.pixel(2, 0));
+}
+
 TEST(CDibSection, DrawCopiesAtItsOwnSizeWhateverTheBackgroundFlag)
 {
     CDibSection dib;
