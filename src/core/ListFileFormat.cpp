@@ -31,6 +31,12 @@ bool IsForbidden(QChar c)
     return u == u'"' || u == u'\'' || u == u',' || u == u'\t' || u == u'\r';
 }
 
+// Looked for unit by unit: the set is a few characters, too few for a search.
+bool IsOneOf(QChar c, QStringView set)
+{
+    return std::find(set.begin(), set.end(), c) != set.end();
+}
+
 bool IsDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -70,6 +76,9 @@ float OutOfRange(const char* first, const char* last)
     return negative ? -magnitude : magnitude;
 }
 
+// A number's text as it is scanned; short ones stay off the heap.
+using NumberText = QVarLengthArray<char, 64>;
+
 QString Cleaned(const QString& field)
 {
     QString text = field;
@@ -77,7 +86,7 @@ QString Cleaned(const QString& field)
         text.back() == text.front()) {
         text = text.mid(1, text.size() - 2);
     }
-    text.removeIf(IsForbidden);
+    text.removeIf([](QChar c) { return IsForbidden(c); });
     return text;
 }
 
@@ -180,7 +189,7 @@ void SplitInto(QStringView line, QStringView delimiters, QString* fields, int co
             } else {
                 ++i;
             }
-        } else if (c.unicode() <= highest && delimiters.contains(c)) {
+        } else if (c.unicode() <= highest && IsOneOf(c, delimiters)) {
             settle(index, line.sliced(fieldStart, i - fieldStart));
             ++index;
             fieldStart = i + 1;
@@ -231,23 +240,23 @@ std::optional<float> ScanFloat(QStringView text)
         ++i;
     }
     // The number in ASCII for from_chars, which takes no "+".
-    std::string number;
+    NumberText number;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
         if (text[i] == u'-') {
-            number += '-';
+            number.append('-');
         }
         ++i;
     }
     bool digits = false;
     while (i < text.size() && IsDigit(text[i])) {
-        number += char(text[i++].unicode());
+        number.append(char(text[i++].unicode()));
         digits = true;
     }
     if (i < text.size() && text[i] == u'.') {
-        number += '.';
+        number.append('.');
         ++i;
         while (i < text.size() && IsDigit(text[i])) {
-            number += char(text[i++].unicode());
+            number.append(char(text[i++].unicode()));
             digits = true;
         }
     }
@@ -256,15 +265,16 @@ std::optional<float> ScanFloat(QStringView text)
     }
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
-        std::string exponent = "e";
+        NumberText exponent;
+        exponent.append('e');
         if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) {
-            exponent += char(text[j++].unicode());
+            exponent.append(char(text[j++].unicode()));
         }
         if (j < text.size() && IsDigit(text[j])) {
             while (j < text.size() && IsDigit(text[j])) {
-                exponent += char(text[j++].unicode());
+                exponent.append(char(text[j++].unicode()));
             }
-            number += exponent;
+            number.append(exponent.constData(), exponent.size());
         }
     }
     const char* first = number.data();
@@ -320,7 +330,8 @@ Record ParseRecord(const Fields& fields)
     record.name = Cleaned(fields[0]);
     record.unit = Cleaned(fields[1]);
     record.categories = Cleaned(fields[6]);
-    if (record.name.endsWith(kOnceMarker, Qt::CaseInsensitive)) {
+    // Only a name that ends in the marker's ")" can hold it.
+    if (record.name.endsWith(u')') && record.name.endsWith(kOnceMarker, Qt::CaseInsensitive)) {
         record.name.chop(kOnceMarker.size());
         while (!record.name.isEmpty() && IsListSpace(record.name.back())) {
             record.name.chop(1);
