@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ItemsKey.h"
+
 #include <QString>
 
 // Where the catalogue lives: keys below HKEY_LOCAL_MACHINE. Prices are kept
@@ -7,7 +9,7 @@
 namespace CatalogueKeys {
 
 inline const QString kRoot = QStringLiteral("Software\\Kestrune\\Pelmora");
-inline const QString kItems = QStringLiteral("Software\\Kestrune\\Pelmora\\Items");
+inline const QString kItems = ItemsKey::kPath;
 inline const QString kUnits = QStringLiteral("Software\\Kestrune\\Pelmora\\Units");
 inline const QString kCategories = QStringLiteral("Software\\Kestrune\\Pelmora\\Categories");
 inline const QString kLocations = QStringLiteral("Software\\Kestrune\\Pelmora\\Locations");
