@@ -3,11 +3,10 @@
 #include "CUpDownArrows.h"
 #include "DialogControls.h"
 
+#include "graphics/Tahoma.h"
 #include "platform/ResourceModule.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,21 +36,6 @@ int MulDiv(int value, int numerator, int denominator)
     const int64_t half = denominator / 2;
     return static_cast<int>(product >= 0 ? (product + half) / denominator
                                          : -((-product + half) / denominator));
-}
-
-// Debian's fonts-wine puts a Tahoma outside fontconfig's folders.
-void RegisterTahoma()
-{
-    static const bool registered = [] {
-        for (const char* path :
-             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-            if (QFile::exists(QLatin1String(path))) {
-                QFontDatabase::addApplicationFont(QLatin1String(path));
-            }
-        }
-        return true;
-    }();
-    Q_UNUSED(registered);
 }
 
 // The height of the font's character cell as the handheld measures it: the

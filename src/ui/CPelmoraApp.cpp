@@ -1,9 +1,9 @@
 #include "CPelmoraApp.h"
 
 #include "CMainFrame.h"
-#include "ListFonts.h"
 #include "SystemLanguage.h"
 
+#include "graphics/Tahoma.h"
 #include "platform/ResourceModule.h"
 
 namespace {

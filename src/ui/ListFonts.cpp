@@ -2,9 +2,6 @@
 
 #include "storage/CPreferences.h"
 
-#include <QFile>
-#include <QFontDatabase>
-
 namespace {
 
 // The handheld's screen resolution, to which point sizes are converted.
@@ -29,20 +26,4 @@ QFont MakeListFont(const QString& face, int32_t tenths)
         font.setPixelSize(pixels);
     }
     return font;
-}
-
-void RegisterTahoma()
-{
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    for (const char* file :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        const QString path = QString::fromLatin1(file);
-        if (QFile::exists(path)) {
-            QFontDatabase::addApplicationFont(path);
-        }
-    }
 }

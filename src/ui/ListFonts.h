@@ -20,7 +20,3 @@ struct CListFonts
 // A font of `face` at `tenths` of a point, sized in pixels as the handheld's
 // 96-dpi screen sizes it; a size that gives no pixel keeps the default size.
 QFont MakeListFont(const QString& face, int32_t tenths);
-
-// Makes the Tahoma face of Debian's fonts-wine known to the program when it is
-// installed; without it fontconfig substitutes another face.
-void RegisterTahoma();

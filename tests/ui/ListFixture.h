@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 
 #include "core/CShopItemList.h"
+#include "graphics/Tahoma.h"
 #include "storage/CPreferences.h"
 #include "ui/CListLayout.h"
 #include "ui/ListFonts.h"
