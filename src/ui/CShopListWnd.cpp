@@ -4,6 +4,7 @@
 #include "CommandIds.h"
 #include "Sounds.h"
 
+#include "graphics/CDibSection.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceModule.h"
 #include "storage/StringIds.h"
@@ -43,7 +44,7 @@ void CShopListWnd::EnsureImage()
         m_image.deviceIndependentSize().toSize().height() >= wanted.height()) {
         return;
     }
-    m_image = QImage(wanted * ratio, QImage::Format_RGB32);
+    m_image = QImage(wanted * ratio, CDibSection::kSurfaceFormat);
     m_image.setDevicePixelRatio(ratio);
 }
 
