@@ -392,6 +392,7 @@ bool ListText::NextLine(QString& line)
         }
         const qsizetype begin = m_next;
         m_next = lineFeed + unit;
+        ++m_lineNumber;
         if (lineFeed > begin) {
             line = Decode(begin, lineFeed);
             return true;

@@ -103,6 +103,9 @@ public:
     // The next line that holds at least one character: the text up to an LF,
     // without it (a CR before it stays). Text after the last LF is no line.
     bool NextLine(QString& line);
+    // The number of the line NextLine gave last, counting from 1 and
+    // counting the empty lines it passed over.
+    qsizetype LineNumber() const { return m_lineNumber; }
 
 private:
     QString Decode(qsizetype from, qsizetype to) const;
@@ -112,6 +115,7 @@ private:
     Encoding m_encoding = Encoding::Latin1;
     qsizetype m_start = 0;
     qsizetype m_next = 0;
+    qsizetype m_lineNumber = 0;
 };
 
 // ---- The record list file (an older storage file; read only) ----

@@ -1,5 +1,9 @@
 #include "Clock.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 #include <chrono>
 #include <thread>
 
@@ -26,13 +30,20 @@ uint32_t TickCount()
         std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
-void Sleep(uint32_t milliseconds)
+void Wait(uint32_t milliseconds)
 {
-    if (const auto& sleep = TheOverride().sleep) {
-        sleep(milliseconds);
+    if (const auto& wait = TheOverride().wait) {
+        wait(milliseconds);
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    // Without an application there is no event loop to keep going.
+    if (!QCoreApplication::instance()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(milliseconds), &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void SetOverride(Override override)

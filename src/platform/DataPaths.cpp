@@ -90,4 +90,10 @@ QString FindProgramData(const QString& name)
     return {};
 }
 
+QString UserDataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QLatin1String("/Pelmora");
+}
+
 } // namespace DataPaths

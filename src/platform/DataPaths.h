@@ -17,6 +17,10 @@ QString MapDevicePath(const QString& devicePath);
 // The folders that stand for "\Program Files\": $XDG_DATA_HOME, then $XDG_DATA_DIRS.
 QStringList ProgramFilesDirs();
 
+// The program's folder in the user's data folder ($XDG_DATA_HOME/Pelmora),
+// where the registry store lives.
+QString UserDataDir();
+
 // The program's own data (language bundles, help pages, sounds): next to the
 // executable in the build tree, else <prefix>/share/pelmora.
 QStringList ProgramDataDirs();

@@ -1,9 +1,12 @@
 #include "LockedFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -87,13 +90,20 @@ QString FinalTarget(const QString& path)
     return target;
 }
 
+// ".<name>.saving-", the start of a temporary file's name; the writer's
+// process id and a count follow.
+QString TemporaryPrefix(const QFileInfo& target)
+{
+    return QLatin1String(".") + target.fileName() + QLatin1String(".saving-");
+}
+
 // A new, empty file next to `target`, made with the usual permissions.
 int CreateTemporary(const QString& target, QString* name)
 {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = info.absolutePath() + QLatin1String("/.") + info.fileName() +
-                QStringLiteral(".saving-%1-%2").arg(qint64(::getpid())).arg(attempt);
+        *name = info.absolutePath() + u'/' + TemporaryPrefix(info) +
+                QStringLiteral("%1-%2").arg(qint64(::getpid())).arg(attempt);
         const int fd =
             ::open(Native(*name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
@@ -118,14 +128,21 @@ Contents ReadAll(const QString& path)
     // Opening never blocks, not even on a pipe.
     const Descriptor file(::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file.IsOpen()) {
+        contents.error = errno;
         contents.status = errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Busy;
         return contents;
     }
     struct stat status;
-    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(file.Get(), &status) != 0) {
+        contents.error = errno;
+        return contents;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        contents.error = S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
         return contents;
     }
     if (!Lock(file.Get())) {
+        contents.error = errno;
         contents.status = errno == EWOULDBLOCK ? Status::Busy : Status::Failed;
         return contents;
     }
@@ -137,6 +154,7 @@ Contents ReadAll(const QString& path)
             continue;
         }
         if (got < 0) {
+            contents.error = errno;
             contents.bytes.clear();
             return contents;
         }
@@ -149,37 +167,69 @@ Contents ReadAll(const QString& path)
     return contents;
 }
 
-bool Replace(const QString& path, QByteArrayView bytes)
+Outcome Replace(const QString& path, QByteArrayView bytes)
 {
+    const auto failed = [](Status status = Status::Failed) { return Outcome{status, errno}; };
     const QString target = FinalTarget(path);
+    if (QFileInfo(target).isDir()) {
+        return {Status::Failed, EISDIR};
+    }
     // The lock of the file being replaced keeps readers and other writers out.
     const Descriptor old(::open(Native(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat oldStatus;
     if (old.IsOpen()) {
+        if (!Lock(old.Get())) {
+            return failed(errno == EWOULDBLOCK ? Status::Busy : Status::Failed);
+        }
         struct stat now;
-        if (!Lock(old.Get()) || ::fstat(old.Get(), &oldStatus) != 0 ||
-            ::stat(Native(target).constData(), &now) != 0 || now.st_ino != oldStatus.st_ino ||
-            now.st_dev != oldStatus.st_dev) {
-            return false;
+        if (::fstat(old.Get(), &oldStatus) != 0 || ::stat(Native(target).constData(), &now) != 0) {
+            return failed();
+        }
+        // Replaced by someone else between the open and the lock.
+        if (now.st_ino != oldStatus.st_ino || now.st_dev != oldStatus.st_dev) {
+            return {Status::Busy, EWOULDBLOCK};
         }
     } else if (errno != ENOENT) {
-        return false;
+        return failed();
     }
     QString temporary;
     Descriptor file(CreateTemporary(target, &temporary));
     if (!file.IsOpen()) {
-        return false;
+        return failed();
     }
     const bool written = (!old.IsOpen() || ::fchmod(file.Get(), oldStatus.st_mode & 07777) == 0) &&
                          WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0 && file.Close() &&
                          ::rename(Native(temporary).constData(), Native(target).constData()) == 0;
     if (!written) {
+        const Outcome outcome = failed();
         ::unlink(Native(temporary).constData());
-        return false;
+        return outcome;
     }
     // The new name is durable once the folder is on disk as well.
     SyncFolder(target);
-    return true;
+    return {Status::Ok, 0};
+}
+
+void RemoveStaleTemporaries(const QString& path)
+{
+    const QFileInfo target(FinalTarget(path));
+    const QString prefix = TemporaryPrefix(target);
+    static const QRegularExpression kWriter(QStringLiteral("^(\\d+)-\\d+$"));
+    QDir folder = target.absoluteDir();
+    const QStringList names =
+        folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = kWriter.match(QStringView(name).mid(prefix.size()));
+        if (!match.hasMatch()) {
+            continue;
+        }
+        const pid_t writer = static_cast<pid_t>(match.captured(1).toLongLong());
+        // A writer that no longer runs will never finish its file; this
+        // process has not begun a write yet, so a file with its id is stale too.
+        if (writer == ::getpid() || (::kill(writer, 0) != 0 && errno == ESRCH)) {
+            folder.remove(name);
+        }
+    }
 }
 
 } // namespace LockedFile

@@ -23,7 +23,17 @@ enum class Status
 struct Contents
 {
     Status status = Status::Failed;
+    // The system's error number when the status is not Ok: EISDIR for a
+    // folder, ENODEV for a pipe, device or socket.
+    int error = 0;
     QByteArray bytes;
+};
+
+struct Outcome
+{
+    Status status = Status::Failed;
+    int error = 0;
+    bool Ok() const { return status == Status::Ok; }
 };
 
 // Opens the file with exclusive sharing, reads it whole and closes it. Never
@@ -36,6 +46,11 @@ Contents ReadAll(const QString& path);
 // link is followed and its target replaced; an existing file's permission
 // bits are kept. Fails without waiting when the file is locked, and a failure
 // leaves the old file as it was.
-bool Replace(const QString& path, QByteArrayView bytes);
+Outcome Replace(const QString& path, QByteArrayView bytes);
+
+// Removes the temporary files that writers of `path` left behind when they
+// were killed in the middle of a replace; those of other running processes
+// stay. Called before this process first writes the file.
+void RemoveStaleTemporaries(const QString& path);
 
 } // namespace LockedFile

@@ -1,6 +1,13 @@
 #include "CShopListData.h"
 
 #include "FileDialogs.h"
+#include "FileMessages.h"
+#include "StorageFile.h"
+#include "StringIds.h"
+
+#include "platform/ResourceModule.h"
+
+#include <QDir>
 
 CShopListData::CShopListData(IShopListHost& host) : m_host(host)
 {
@@ -19,7 +26,10 @@ void CShopListData::Import(IFileDialogs& dialogs)
 
 void CShopListData::Import(const QString& path)
 {
-    ReadListFile(&path);
+    // The items read are a change of the list like any other.
+    if (ReadListFile(&path)) {
+        ScheduleSave();
+    }
     m_host.Redraw();
 }
 
@@ -49,4 +59,22 @@ void CShopListData::SaveForClose()
     while (m_itemList.GetCount() > 0) {
         m_itemList.RemoveHead();
     }
+}
+
+QString CShopListData::SaveOrRescue()
+{
+    // Nothing is written with an empty catalogue; the list then holds no
+    // item worth keeping beyond one-time ones, as at any other save.
+    if (WriteListFile() || !m_unsaved || m_lastWriteError == 0) {
+        return QString();
+    }
+    const int saveError = m_lastWriteError;
+    const QString storage = StorageFile::LocalPath(m_preferences.GetStorageFile());
+    const QString rescue = KeepListCopy(StorageFile::kRescueCopy);
+    if (rescue.isEmpty()) {
+        return FileMessages::Describe(StringIds::kErrorSavingFile, storage, m_lastWriteError);
+    }
+    return Resources::LoadString(StringIds::kRescueCopyKept)
+        .arg(QDir::toNativeSeparators(storage), FileMessages::Reason(saveError),
+             QDir::toNativeSeparators(rescue));
 }

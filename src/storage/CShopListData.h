@@ -88,8 +88,17 @@ public:
 
     // ---- The storage file ----
 
-    // Restarts the delayed save: the storage file is written 10 s after the last change.
+    // Reads the storage file at start, after removing what killed writes left.
+    void LoadStorageFile();
+    // Restarts the delayed save: the storage file is written 10 s after the
+    // last change. Every change of the list by the user calls it, which
+    // marks the list as holding unsaved changes.
     void ScheduleSave();
+    // From a change of the list by the user until the storage file holds it.
+    bool HasUnsavedChanges() const { return m_unsaved; }
+    // While the storage file or a list file is read or written, its waits and
+    // boxes included; a reload asked for meanwhile runs afterwards.
+    bool IsBusy() const { return m_busy > 0; }
     // kSaveTimerId while a save is pending, else 0.
     uint32_t SaveTimer() const;
     // The save timer's expiry.
@@ -102,6 +111,12 @@ public:
     void SaveForExit();
     // The list window's close: writes the list and empties it.
     void SaveForClose();
+    // The last save before the program ends: writes the storage file, and
+    // when that fails while changes are unsaved, keeps the list in a rescue
+    // copy beside the storage file (or in the data folder). Empty when the
+    // list is safe in the storage file, else the text that tells the user
+    // what happened.
+    QString SaveOrRescue();
 
 private:
     // The same with the Items or Units key already open, for operations over many items.
@@ -109,21 +124,47 @@ private:
     void AddUnitKeyIn(const CQvRegistry& units, const QString& unit);
     // The list part of AddItemCategories: true when a category was appended.
     bool AppendCategories(const QString& text, CNameIndex& known);
+    // Counts a read or write of a list file for IsBusy(); the last to end
+    // runs a reload that was held back.
+    class BusyScope final
+    {
+    public:
+        explicit BusyScope(CShopListData& data);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        CShopListData& m_data;
+    };
     QString StoragePath(const QString* path) const;
-    bool ReadTextForm(ListFileFormat::ListText& text);
-    bool ReadRecordForm(const QByteArray& bytes);
+    bool IsStorageFile(const QString& path) const;
+    // What a read stopped at: the 1-based line (or record) that was refused,
+    // 0 when the whole file was read.
+    bool ReadTextForm(ListFileFormat::ListText& text, qsizetype* refusedLine);
+    bool ReadRecordForm(const QByteArray& bytes, qsizetype* refusedRecord);
+    // Tells that the storage file did not load whole and keeps it as it was.
+    void KeepPartlyReadFile(const QString& localPath, const QByteArray& bytes, qsizetype line);
     // The list file's text; false when the catalogue has no memorized item.
     bool BuildListText(QString* text);
-    // Writes a finished list file, retrying for 5 s and then asking.
-    bool SaveListText(const QString& localPath, const QString& text);
-    // Writes the list as a conflict copy next to the storage file; its path,
-    // or empty when it could not be written.
-    QString KeepUnsavedList();
+    // Writes a finished list file. The storage file is retried for 5 s and
+    // then the user is asked; any other file fails at once and the user is
+    // asked whether to try again.
+    bool SaveListText(const QString& localPath, const QString& text, bool isStorageFile);
+    // Writes the list as a copy of that kind beside the storage file, or in
+    // the data folder when that fails; its path, or empty when neither could
+    // be written. Asks nothing.
+    QString KeepListCopy(const QString& kind);
 
     IShopListHost& m_host;
     QTimer m_saveTimer;
     QMap<QString, QString> m_tipMap;
     bool m_exiting = false;
+    bool m_unsaved = false;
+    int m_busy = 0;
+    bool m_reloadHeldBack = false;
+    // The system's error number of the last failed write.
+    int m_lastWriteError = 0;
     bool m_importPending = false;
     bool m_choosing = false;
     QString m_currentCategory;

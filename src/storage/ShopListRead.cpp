@@ -3,6 +3,7 @@
 
 #include "CNameIndex.h"
 #include "CatalogueKeys.h"
+#include "FileMessages.h"
 #include "StorageFile.h"
 #include "StringIds.h"
 
@@ -13,6 +14,8 @@
 #include "platform/MessageBox.h"
 #include "platform/ResourceModule.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 using namespace ListFileFormat;
@@ -22,21 +25,18 @@ namespace {
 constexpr uint32_t kOpenRetryMs = 100;
 constexpr uint32_t kOpenTimeoutMs = 5000;
 
-// The file's bytes; none when it is missing, is no file, or stays locked for 5 s.
-std::optional<QByteArray> ReadLocked(const QString& path)
+// The file's contents; waits up to 5 s for a file that exists but is busy,
+// since another writer may hold it.
+LockedFile::Contents ReadLocked(const QString& path)
 {
     const uint32_t start = Clock::TickCount();
     while (true) {
         LockedFile::Contents contents = LockedFile::ReadAll(path);
-        if (contents.status == LockedFile::Status::Ok) {
-            return std::move(contents.bytes);
-        }
-        // Only a file that exists is waited for: another writer may hold it.
         if (contents.status != LockedFile::Status::Busy ||
             Clock::TickCount() - start >= kOpenTimeoutMs) {
-            return std::nullopt;
+            return contents;
         }
-        Clock::Sleep(kOpenRetryMs);
+        Clock::Wait(kOpenRetryMs);
     }
 }
 
@@ -52,28 +52,85 @@ QString CShopListData::StoragePath(const QString* path) const
     return path ? *path : m_preferences.GetStorageFile();
 }
 
-bool CShopListData::ReadListFile(const QString* path)
+bool CShopListData::IsStorageFile(const QString& localPath) const
 {
-    m_host.LoadShoppingTips();
-    const QString given = StoragePath(path);
-    const std::optional<QByteArray> bytes = ReadLocked(StorageFile::LocalPath(given));
-    if (!bytes) {
-        return false;
-    }
-    ListText text(*bytes);
-    const QString head = text.Head(4);
-    if (head.size() < 4) {
-        return false;
-    }
-    if (given.compare(m_preferences.GetStorageFile(), Qt::CaseInsensitive) != 0 ||
-        head == u"Name") {
-        return ReadTextForm(text);
-    }
-    return ReadRecordForm(*bytes);
+    const QString storage = StorageFile::LocalPath(m_preferences.GetStorageFile());
+    return QDir::cleanPath(QFileInfo(localPath).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(storage).absoluteFilePath());
 }
 
-bool CShopListData::ReadTextForm(ListText& text)
+bool CShopListData::ReadListFile(const QString* path)
 {
+    const BusyScope busy(*this);
+    m_host.LoadShoppingTips();
+    const QString given = StoragePath(path);
+    const QString localPath = StorageFile::LocalPath(given);
+    const LockedFile::Contents contents = ReadLocked(localPath);
+    if (contents.status != LockedFile::Status::Ok) {
+        // A storage file that is not there yet is no failure.
+        if (contents.status != LockedFile::Status::Missing || path) {
+            ShowMessage(
+                FileMessages::Describe(StringIds::kErrorReadingFile, localPath, contents.error));
+        }
+        return false;
+    }
+    const bool isStorageFile = IsStorageFile(localPath);
+    ListText text(contents.bytes);
+    const QString head = text.Head(4);
+    if (head.size() < 4) {
+        if (isStorageFile && !contents.bytes.isEmpty()) {
+            KeepPartlyReadFile(localPath, contents.bytes, 1);
+        }
+        return false;
+    }
+    qsizetype refused = 0;
+    bool read;
+    if (given.compare(m_preferences.GetStorageFile(), Qt::CaseInsensitive) != 0 ||
+        head == u"Name") {
+        read = ReadTextForm(text, &refused);
+    } else {
+        read = ReadRecordForm(contents.bytes, &refused);
+    }
+    if (refused > 0) {
+        if (isStorageFile) {
+            KeepPartlyReadFile(localPath, contents.bytes, refused);
+        } else {
+            ShowMessage(Resources::LoadString(StringIds::kImportStopped)
+                            .arg(QDir::toNativeSeparators(localPath))
+                            .arg(refused));
+        }
+    }
+    return read;
+}
+
+void CShopListData::KeepPartlyReadFile(const QString& localPath, const QByteArray& bytes,
+                                       qsizetype line)
+{
+    // Named after the file's own time, so that starting again on the same
+    // file keeps no second copy of it.
+    const QFileInfo info(localPath);
+    const QDateTime fileTime = info.lastModified();
+    const QString sameFile =
+        info.absolutePath() + u'/' + StorageFile::CopyName(StorageFile::kUnreadCopy, fileTime);
+    const LockedFile::Contents earlier = LockedFile::ReadAll(sameFile);
+    QString copy = sameFile;
+    int error = 0;
+    if (earlier.status != LockedFile::Status::Ok || earlier.bytes != bytes) {
+        copy = StorageFile::KeepCopy(localPath, StorageFile::kUnreadCopy, fileTime, bytes, &error);
+    }
+    if (copy.isEmpty()) {
+        ShowMessage(FileMessages::Describe(StringIds::kErrorSavingFile, sameFile, error));
+        return;
+    }
+    ShowMessage(Resources::LoadString(StringIds::kStorageFilePartlyRead)
+                    .arg(QDir::toNativeSeparators(localPath))
+                    .arg(line)
+                    .arg(QDir::toNativeSeparators(copy)));
+}
+
+bool CShopListData::ReadTextForm(ListText& text, qsizetype* refusedLine)
+{
+    *refusedLine = 0;
     CNameIndex onList(m_itemList);
     const CQvRegistry items(HKEY_LOCAL_MACHINE, CatalogueKeys::kItems);
     const CQvRegistry units(HKEY_LOCAL_MACHINE, CatalogueKeys::kUnits);
@@ -84,7 +141,6 @@ bool CShopListData::ReadTextForm(ListText& text)
     // rebuild, before anything else can look at it.
     CNameIndex knownCategories(m_categoryList);
     bool categoriesChanged = false;
-    bool unacceptable = false;
     QString line;
     while (text.NextLine(line)) {
         const Fields fields = RecordFields(line);
@@ -93,7 +149,7 @@ bool CShopListData::ReadTextForm(ListText& text)
         }
         const Record record = ParseRecord(fields);
         if (!IsAcceptable(record)) {
-            unacceptable = true;
+            *refusedLine = text.LineNumber();
             break;
         }
         if (onList.Contains(record.name)) {
@@ -125,16 +181,14 @@ bool CShopListData::ReadTextForm(ListText& text)
     if (categoriesChanged) {
         RebuildCategoryKeys();
     }
-    if (unacceptable) {
-        ShowUnableToLoad();
-    }
     m_host.ImportPocketCook();
     return true;
 }
 
-bool CShopListData::ReadRecordForm(const QByteArray& bytes)
+bool CShopListData::ReadRecordForm(const QByteArray& bytes, qsizetype* refusedRecord)
 {
     const RecordList records = ParseRecordList(RecordListData(bytes));
+    *refusedRecord = records.endedAtBoundary ? 0 : qsizetype(records.entries.size()) + 1;
     for (const RecordListEntry& entry : records.entries) {
         CShopItem item(entry.name, entry.price, entry.quantity, &entry.unit, entry.coupon, false,
                        false, false);

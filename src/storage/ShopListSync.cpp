@@ -2,8 +2,34 @@
 // reload after another program replaced the file.
 #include "CShopListData.h"
 
+#include "StorageFile.h"
+
+#include "platform/LockedFile.h"
+
+CShopListData::BusyScope::BusyScope(CShopListData& data) : m_data(data)
+{
+    ++m_data.m_busy;
+}
+
+CShopListData::BusyScope::~BusyScope()
+{
+    if (--m_data.m_busy > 0 || !m_data.m_reloadHeldBack) {
+        return;
+    }
+    m_data.m_reloadHeldBack = false;
+    // Once the read or write that held it back has returned.
+    QTimer::singleShot(0, &m_data.m_saveTimer, [data = &m_data] { data->ReloadList(); });
+}
+
+void CShopListData::LoadStorageFile()
+{
+    LockedFile::RemoveStaleTemporaries(StorageFile::LocalPath(m_preferences.GetStorageFile()));
+    ReadListFile();
+}
+
 void CShopListData::ScheduleSave()
 {
+    m_unsaved = true;
     m_saveTimer.start();
 }
 
@@ -19,8 +45,16 @@ void CShopListData::OnSaveTimer()
 
 void CShopListData::ReloadList()
 {
-    // Changes whose save is still pending would be lost to the reload.
-    const QString conflictCopy = SaveTimer() != 0 ? KeepUnsavedList() : QString();
+    // Never under a read or write that waits or asks: the list it works on
+    // would change beneath it.
+    if (IsBusy()) {
+        m_reloadHeldBack = true;
+        return;
+    }
+    // Changes not yet in the storage file would be lost to the reload.
+    const QString conflictCopy = m_unsaved ? KeepListCopy(StorageFile::kConflictCopy) : QString();
+    m_saveTimer.stop();
+    m_unsaved = false;
     m_itemList.RemoveAll();
     ReadListFile();
     ReloadCategories();

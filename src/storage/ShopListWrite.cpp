@@ -3,6 +3,7 @@
 
 #include "CNameIndex.h"
 #include "CatalogueKeys.h"
+#include "FileMessages.h"
 #include "Hundredths.h"
 #include "StorageFile.h"
 #include "StringIds.h"
@@ -92,7 +93,7 @@ bool CShopListData::BuildListText(QString* text)
     return true;
 }
 
-bool CShopListData::SaveListText(const QString& localPath, const QString& text)
+bool CShopListData::SaveListText(const QString& localPath, const QString& text, bool isStorageFile)
 {
     const uint32_t start = Clock::TickCount();
     const qsizetype slash = localPath.lastIndexOf(u'/');
@@ -100,24 +101,36 @@ bool CShopListData::SaveListText(const QString& localPath, const QString& text)
         QDir().mkdir(localPath.left(slash));
     }
     const QByteArray bytes = Encode(text);
-    while (!LockedFile::Replace(localPath, bytes)) {
-        if (Clock::TickCount() - start < kTimeoutMs) {
-            Clock::Sleep(kRetryMs);
+    while (true) {
+        const LockedFile::Outcome outcome = LockedFile::Replace(localPath, bytes);
+        if (outcome.Ok()) {
+            return true;
+        }
+        m_lastWriteError = outcome.error;
+        // The storage file may be held by a sync tool for a moment.
+        if (isStorageFile && Clock::TickCount() - start < kTimeoutMs) {
+            Clock::Wait(kRetryMs);
             continue;
         }
-        if (ShowMessage(Resources::LoadString(StringIds::kErrorSavingFile),
-                        MsgButtons::RetryCancel) != MsgAnswer::Retry) {
+        const QString message =
+            FileMessages::Describe(StringIds::kErrorSavingFile, localPath, outcome.error);
+        if (ShowMessage(message, MsgButtons::RetryCancel) != MsgAnswer::Retry) {
             return false;
         }
     }
-    return true;
 }
 
 bool CShopListData::WriteListFile(const QString* path)
 {
     const std::lock_guard lock(WriteLock());
-    m_saveTimer.stop();
-    StorageFile::DeleteStamp();
+    const BusyScope busy(*this);
+    m_lastWriteError = 0;
+    const QString localPath = StorageFile::LocalPath(StoragePath(path));
+    const bool isStorageFile = IsStorageFile(localPath);
+    // An export leaves the pending save of the storage file running.
+    if (isStorageFile) {
+        m_saveTimer.stop();
+    }
     QString text;
     if (!BuildListText(&text)) {
         // An empty catalogue: the Add Item dialog seeds it.
@@ -126,21 +139,25 @@ bool CShopListData::WriteListFile(const QString* path)
         }
         return false;
     }
-    if (!SaveListText(StorageFile::LocalPath(StoragePath(path)), text)) {
+    if (!SaveListText(localPath, text, isStorageFile)) {
         return false;
     }
-    StorageFile::StampFileTime();
+    // The stamp changes only once the new file is in place, so a failed
+    // write never looks like a change by another program.
+    if (isStorageFile) {
+        StorageFile::StampFileTime();
+        m_unsaved = false;
+    }
     return true;
 }
 
-QString CShopListData::KeepUnsavedList()
+QString CShopListData::KeepListCopy(const QString& kind)
 {
     const std::lock_guard lock(WriteLock());
-    m_saveTimer.stop();
-    const QString path = StorageFile::NewConflictCopyPath(
-        StorageFile::LocalPath(m_preferences.GetStorageFile()), QDateTime::currentDateTime());
+    const BusyScope busy(*this);
     QString text;
     // Written even with an empty catalogue: the list itself is what must not be lost.
     BuildListText(&text);
-    return SaveListText(path, text) ? path : QString();
+    return StorageFile::KeepCopy(StorageFile::LocalPath(m_preferences.GetStorageFile()), kind,
+                                 QDateTime::currentDateTime(), Encode(text), &m_lastWriteError);
 }

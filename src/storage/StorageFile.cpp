@@ -5,6 +5,9 @@
 #include "core/CQvRegistry.h"
 #include "platform/DataPaths.h"
 #include "platform/FileTime.h"
+#include "platform/LockedFile.h"
+
+#include <QDir>
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -72,22 +75,37 @@ bool CheckForChange()
     return changed;
 }
 
-QString ConflictCopyName(const QDateTime& time)
+QString CopyName(const QString& kind, const QDateTime& time)
 {
-    return QLatin1String("Pelmora.conflict-") + time.toString(QStringLiteral("yyyyMMdd-HHmmss")) +
-           QLatin1String(".PLMA");
+    return QLatin1String("Pelmora.") + kind + u'-' +
+           time.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1String(".PLMA");
 }
 
-QString NewConflictCopyPath(const QString& storageFile, const QDateTime& time)
+QString NewCopyPath(const QString& folder, const QString& kind, const QDateTime& time)
 {
-    const QString folder = QFileInfo(storageFile).absolutePath() + u'/';
     QDateTime when = time;
-    QString path = folder + ConflictCopyName(when);
+    QString path = folder + u'/' + CopyName(kind, when);
     while (QFileInfo::exists(path)) {
         when = when.addSecs(1);
-        path = folder + ConflictCopyName(when);
+        path = folder + u'/' + CopyName(kind, when);
     }
     return path;
+}
+
+QString KeepCopy(const QString& storageFile, const QString& kind, const QDateTime& time,
+                 QByteArrayView bytes, int* error)
+{
+    for (const QString& folder :
+         {QFileInfo(storageFile).absolutePath(), DataPaths::UserDataDir()}) {
+        QDir().mkpath(folder);
+        const QString path = NewCopyPath(folder, kind, time);
+        const LockedFile::Outcome outcome = LockedFile::Replace(path, bytes);
+        if (outcome.Ok()) {
+            return path;
+        }
+        *error = outcome.error;
+    }
+    return QString();
 }
 
 } // namespace StorageFile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -31,10 +32,20 @@ void StampFileTime();
 // holds its time.
 bool CheckForChange();
 
-// "Pelmora.conflict-YYYYMMDD-HHMMSS.PLMA" for a local time.
-QString ConflictCopyName(const QDateTime& time);
-// A conflict copy in the folder of `storageFile` that does not exist yet:
-// named after `time`, or the first later second that is free.
-QString NewConflictCopyPath(const QString& storageFile, const QDateTime& time);
+// The kinds of copies kept beside the storage file.
+inline const QString kConflictCopy = QStringLiteral("conflict");
+inline const QString kRescueCopy = QStringLiteral("rescue");
+inline const QString kUnreadCopy = QStringLiteral("unread");
+
+// "Pelmora.<kind>-YYYYMMDD-HHMMSS.PLMA" for a local time.
+QString CopyName(const QString& kind, const QDateTime& time);
+// A copy in `folder` that does not exist yet: named after `time`, or the
+// first later second that is free.
+QString NewCopyPath(const QString& folder, const QString& kind, const QDateTime& time);
+// Writes `bytes` as a new copy of that kind beside the storage file at
+// `storageFile`, or in the program's data folder when that fails. The copy's
+// path, or empty with the system's error number in `error`.
+QString KeepCopy(const QString& storageFile, const QString& kind, const QDateTime& time,
+                 QByteArrayView bytes, int* error);
 
 } // namespace StorageFile

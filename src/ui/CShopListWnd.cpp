@@ -21,7 +21,7 @@ CShopListWnd::CShopListWnd(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_data.LoadCurrentCategory();
-    m_data.ReadListFile();
+    m_data.LoadStorageFile();
 }
 
 CShopListWnd::~CShopListWnd() = default;

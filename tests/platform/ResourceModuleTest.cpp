@@ -83,7 +83,9 @@ const std::vector<StringCase> kStrings{
 // Strings whose wording is the program's own choice: they must exist.
 const std::vector<uint32_t> kOwnWordings{32786, 32787, 32788, 32789, 65007, 65008, 65037,
                                          64000, 64001, 64002, 64003, 64004, 64010, 64011,
-                                         64012, 64013, 64020, 64021, 64022, 64023, 64030};
+                                         64012, 64013, 64020, 64021, 64022, 64023, 64030,
+                                         64031, 64032, 64033, 64034, 64040, 64041, 64042,
+                                         64043, 64044, 64045, 64046, 64047, 64048, 64049};
 
 const QStringList kDefaultNames{
     "Apples",

@@ -53,14 +53,14 @@ TEST(ClockTest, OverrideReplacesAndRestoresTheClock)
                             now += ms;
                         }});
     const uint32_t start = Clock::TickCount();
-    Clock::Sleep(100);
-    Clock::Sleep(100);
+    Clock::Wait(100);
+    Clock::Wait(100);
     EXPECT_EQ(Clock::TickCount() - start, 200u); // across the wrap-around
     EXPECT_EQ(slept, (std::vector<uint32_t>{100, 100}));
 
     Clock::SetOverride({});
     const uint32_t before = Clock::TickCount();
-    Clock::Sleep(20);
+    Clock::Wait(20);
     const uint32_t elapsed = Clock::TickCount() - before;
     EXPECT_GE(elapsed, 20u);
     EXPECT_LT(elapsed, 5000u);

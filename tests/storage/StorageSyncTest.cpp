@@ -195,13 +195,16 @@ TEST_F(StorageSync, AConflictCopyWithoutACatalogueStillKeepsTheList)
 TEST_F(StorageSync, ConflictCopyNames)
 {
     const QDateTime time(QDate(2024, 3, 5), QTime(7, 8, 9));
-    EXPECT_EQ(StorageFile::ConflictCopyName(time), "Pelmora.conflict-20240305-070809.PLMA");
+    EXPECT_EQ(StorageFile::CopyName(StorageFile::kConflictCopy, time),
+              "Pelmora.conflict-20240305-070809.PLMA");
+    EXPECT_EQ(StorageFile::CopyName(StorageFile::kRescueCopy, time),
+              "Pelmora.rescue-20240305-070809.PLMA");
     const QString folder = DataPaths::DocumentsDir();
-    EXPECT_EQ(StorageFile::NewConflictCopyPath(StorageLocalPath(), time),
+    EXPECT_EQ(StorageFile::NewCopyPath(folder, StorageFile::kConflictCopy, time),
               folder + "/Pelmora.conflict-20240305-070809.PLMA");
     WriteBytes(folder + "/Pelmora.conflict-20240305-070809.PLMA", "taken");
     WriteBytes(folder + "/Pelmora.conflict-20240305-070810.PLMA", "taken");
-    EXPECT_EQ(StorageFile::NewConflictCopyPath(StorageLocalPath(), time),
+    EXPECT_EQ(StorageFile::NewCopyPath(folder, StorageFile::kConflictCopy, time),
               folder + "/Pelmora.conflict-20240305-070811.PLMA")
         << "an earlier copy is never overwritten";
 }
