@@ -35,6 +35,14 @@ protected:
         return data->ReadListFile();
     }
     int UnableToLoadMessages() const { return MessagesOf(65052, MsgButtons::Ok); }
+    // Boxes that said the import stopped at `line` of import.csv.
+    int ImportStoppedAt(int line) const
+    {
+        const QString text =
+            Resources::LoadString(64033).arg(DocumentsFile("import.csv")).arg(line);
+        return int(std::count_if(messages.begin(), messages.end(),
+                                 [&](const ShownMessage& m) { return m.text == text; }));
+    }
     static CQvRegistry ItemKey(const QString& name)
     {
         CQvRegistry items(HKEY_LOCAL_MACHINE, kItems);
@@ -115,7 +123,8 @@ TEST_F(ReadList, ValuesOutOfBoundsStopTheRead)
         EXPECT_TRUE(Import(QByteArray("\"First\",\"\",1,1,0,0,\"\"\n") + c.bad +
                            "\"Last\",\"\",1,1,0,0,\"\"\n"))
             << c.bad;
-        EXPECT_EQ(UnableToLoadMessages(), c.stops ? 1 : 0) << c.bad;
+        EXPECT_EQ(ImportStoppedAt(2), c.stops ? 1 : 0) << c.bad;
+        EXPECT_EQ(messages.size(), c.stops ? 1u : 0u) << c.bad;
         EXPECT_EQ(data->ItemList().GetCount(), c.stops ? 1 : 3) << c.bad;
         EXPECT_EQ(host.pocketCookImports, 1) << c.bad;
     }
@@ -131,8 +140,10 @@ TEST_F(ReadList, LineEnds)
     // CR LF: an empty line still holds its CR and stops the read.
     EXPECT_TRUE(Import("\"D\",\"\",1,1,0,0,\"\"\r\n\r\n\"E\",\"\",1,1,0,0,\"\"\r\n"));
     EXPECT_EQ(ListNames(), (QStringList{"A", "B", "D"}));
-    EXPECT_EQ(UnableToLoadMessages(), 1);
-    EXPECT_EQ(messages.front().text, "Unable to load values");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().text,
+              "Line 2 of " + DocumentsFile("import.csv") +
+                  " could not be read, so it and the lines after it were not imported.");
 }
 
 TEST_F(ReadList, MissingFieldsRepeatTheLast)
@@ -220,7 +231,9 @@ TEST_F(ReadList, LockedFileIsRetriedForFiveSeconds)
     EXPECT_EQ(sleeps.size(), 50u);
     EXPECT_TRUE(std::all_of(sleeps.begin(), sleeps.end(), [](uint32_t ms) { return ms == 100; }));
     EXPECT_EQ(data->ItemList().GetCount(), 0);
-    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().text,
+              "Unable to read the file.\n\n" + path + "\nAnother program is using the file.");
 
     // The other writer lets go after three tries.
     sleeps.clear();
@@ -263,14 +276,24 @@ TEST_F(ReadList, RecordListStorageFile)
     EXPECT_EQ(host.pocketCookImports, 1);
     EXPECT_TRUE(SubKeys("Software\\Kestrune\\Pelmora\\Units").isEmpty());
 
-    // A bad record ends the read without message and take-over.
+    // A bad record ends the read without take-over; the file is kept as it
+    // was before anything can write over it.
     data->ItemList().RemoveAll();
     messages.clear();
-    EXPECT_FALSE(ReadStorage(RecordListBytes(300, "Tea", 1, "box", 1, 0, 0) +
-                             RecordListBytes(2000, "Bad", 1, "", 1, 0, 0)));
+    const QByteArray bad = RecordListBytes(300, "Tea", 1, "box", 1, 0, 0) +
+                           RecordListBytes(2000, "Bad", 1, "", 1, 0, 0);
+    EXPECT_FALSE(ReadStorage(bad));
     EXPECT_EQ(ListNames(), QStringList{"Tea"});
-    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(host.pocketCookImports, 1);
+    const QStringList copies =
+        QDir(DataPaths::DocumentsDir()).entryList({"Pelmora.unread-*.PLMA"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(ReadBytes(DocumentsFile(copies.front())), bad);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().text, "Only part of " + StorageLocalPath() +
+                                         " could be read: line 2 and the lines after it are not "
+                                         "on the list. The file as it was is kept in " +
+                                         DocumentsFile(copies.front()) + ".");
 
     // A first record value below 256 makes the file look like UTF-16: narrowed, it is unreadable.
     data->ItemList().RemoveAll();
@@ -349,10 +372,73 @@ TEST_F(ReadList, ThingsThatAreNoFilesFailAtOnce)
     QDir().mkpath(folder);
     const QString pipe = DocumentsFile("pipe.csv");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    for (const QString& path : {folder, pipe, QStringLiteral("/dev/zero")}) {
-        EXPECT_FALSE(data->ReadListFile(&path)) << path.toStdString();
+    const QString notAFolder = DocumentsFile("file");
+    WriteBytes(notAFolder, "x");
+    const struct
+    {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {folder, "It is a folder, not a file."},
+        {pipe, "It is not a regular file."},
+        {"/dev/zero", "It is not a regular file."},
+        {notAFolder + "/list.csv", "A part of the path is a file, not a folder."},
+        {DocumentsFile("missing.csv"), "The file or its folder does not exist."},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        EXPECT_FALSE(data->ReadListFile(&c.path)) << c.path.toStdString();
+        ASSERT_EQ(messages.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(messages.front().text, "Unable to read the file.\n\n" + c.path + '\n' + c.reason);
     }
     EXPECT_TRUE(sleeps.empty());
+}
+
+TEST_F(ReadList, AStorageFileReadInPartIsKeptBeforeAnythingWritesOverIt)
+{
+    Memorize("Cheese", 450, "lb", "");
+    const QByteArray file = "Name, Unit, Qty, Price, Coupon, Purchased, Categories\n"
+                            "\"Milk\",\"gal\",2,3.19,0,0,\"\"\n"
+                            "\n"
+                            "\"Eggs\",\"doz\",-1,2,0,0,\"\"\n"
+                            "\"Bread\",\"\",1,1,0,0,\"\"\n";
+    const auto unreadCopies = [] {
+        return QDir(DataPaths::DocumentsDir()).entryList({"Pelmora.unread-*"}, QDir::Files);
+    };
+    EXPECT_TRUE(ReadStorage(file));
+    EXPECT_EQ(ListNames(), QStringList{"Milk"});
+    ASSERT_EQ(unreadCopies().size(), 1);
+    const QString copy = DocumentsFile(unreadCopies().front());
+    EXPECT_EQ(ReadBytes(copy), file);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().text,
+              "Only part of " + StorageLocalPath() +
+                  " could be read: line 4 and the lines after it are not on the list. The file "
+                  "as it was is kept in " +
+                  copy + ".");
+
+    // Reading the same file again keeps no second copy.
+    data->ItemList().RemoveAll();
+    data->ReadListFile();
+    EXPECT_EQ(unreadCopies().size(), 1);
+    EXPECT_EQ(messages.size(), 2u);
+
+    // What a write leaves is whole again.
+    ASSERT_TRUE(data->WriteListFile());
+    messages.clear();
+    data->ItemList().RemoveAll();
+    data->ReadListFile();
+    EXPECT_TRUE(messages.empty());
+
+    // Too short to be a list file: kept too, unless it is empty.
+    for (const QByteArray& bytes : {QByteArray("Na\n"), QByteArray()}) {
+        QFile::remove(copy);
+        for (const QString& name : unreadCopies()) {
+            QFile::remove(DocumentsFile(name));
+        }
+        EXPECT_FALSE(ReadStorage(bytes));
+        EXPECT_EQ(unreadCopies().size(), bytes.isEmpty() ? 0 : 1) << bytes.constData();
+    }
 }
 
 TEST_F(ReadList, ThousandsOfNewCategoriesAreStoredOnce)

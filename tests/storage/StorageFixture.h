@@ -143,11 +143,12 @@ protected:
         return names;
     }
     const CShopItem* Item(const QString& name) { return data->ItemList().FindItem(name); }
-    // How many boxes showed string `id` with these buttons.
+    // How many boxes began with string `id` (a file and a reason may follow)
+    // and had these buttons.
     int MessagesOf(uint32_t id, MsgButtons buttons) const
     {
         return int(std::count_if(messages.begin(), messages.end(), [&](const ShownMessage& m) {
-            return m.text == Resources::LoadString(id) && m.buttons == buttons;
+            return m.text.startsWith(Resources::LoadString(id)) && m.buttons == buttons;
         }));
     }
 

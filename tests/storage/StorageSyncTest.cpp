@@ -5,17 +5,20 @@
 #include "storage/CStorageWatch.h"
 #include "storage/StorageFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,16 +115,131 @@ TEST_F(StorageSync, WatchPostsTheReloadOnlyForChanges)
     EXPECT_EQ(posted, 1);
 }
 
-TEST_F(StorageSync, CancelledSaveMeansTheNextCheckReloads)
+TEST_F(StorageSync, ACancelledSaveKeepsTheChangesUntilTheyAreWritten)
 {
     Memorize("Cheese", 450, "lb", "");
     Replace({"Tea"}, 1700000000);
     StorageFile::CheckForChange();
+    Add("Milk");
+    data->ScheduleSave();
     const int holder = ::open(QFile::encodeName(StorageLocalPath()).constData(), O_RDONLY);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    EXPECT_FALSE(data->WriteListFile());
+    data->OnSaveTimer();
     ::close(holder);
-    EXPECT_TRUE(StorageFile::CheckForChange());
+    EXPECT_EQ(MessagesOf(65059, MsgButtons::RetryCancel), 1);
+    EXPECT_TRUE(data->HasUnsavedChanges());
+    EXPECT_FALSE(StorageFile::CheckForChange()) << "the file on disk is still the one loaded";
+
+    // The next delayed save writes them.
+    data->ScheduleSave();
+    data->OnSaveTimer();
+    EXPECT_FALSE(data->HasUnsavedChanges());
+    data->ItemList().RemoveAll();
+    data->ReadListFile();
+    EXPECT_EQ(ListNames(), QStringList{"Milk"});
+}
+
+TEST_F(StorageSync, UnsavedChangesSurviveAReplaceAfterACancelledSaveOrAnExport)
+{
+    Memorize("Cheese", 450, "lb", "");
+    const std::function<void()> failures[] = {
+        [&] {
+            const int holder = ::open(QFile::encodeName(StorageLocalPath()).constData(), O_RDONLY);
+            ::flock(holder, LOCK_EX);
+            data->OnSaveTimer();
+            ::close(holder);
+        },
+        [&] { data->Export(DocumentsFile("export.csv")); },
+    };
+    int64_t seconds = 1700000000;
+    for (const auto& lose : failures) {
+        data->ItemList().RemoveAll();
+        host.conflictNotices.clear();
+        Replace({"Tea"}, seconds += 10);
+        StorageFile::CheckForChange();
+        Add("Milk");
+        data->ScheduleSave();
+        lose();
+        Replace({"Coffee"}, seconds += 10);
+        ASSERT_TRUE(StorageFile::CheckForChange());
+        data->ReloadList();
+        EXPECT_EQ(ListNames(), QStringList{"Coffee"});
+        EXPECT_FALSE(data->HasUnsavedChanges());
+        ASSERT_EQ(host.conflictNotices.size(), 1);
+        const QString copy = host.conflictNotices.front();
+        data->ItemList().RemoveAll();
+        ASSERT_TRUE(data->ReadListFile(&copy));
+        EXPECT_EQ(ListNames(), QStringList{"Milk"});
+    }
+}
+
+TEST_F(StorageSync, AReloadWaitsForTheSaveInProgress)
+{
+    Memorize("Cheese", 450, "lb", "");
+    Replace({"Tea"}, 1700000000);
+    StorageFile::CheckForChange();
+    Add("Milk");
+    data->ScheduleSave();
+    const int holder = ::open(QFile::encodeName(StorageLocalPath()).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    // The reload message arrives while the save asks what to do.
+    QStringList listDuringBox;
+    SetMessageHandler([&](const QString&, MsgButtons) {
+        Replace({"Coffee"}, 1700000100);
+        data->ReloadList();
+        listDuringBox = ListNames();
+        return MsgAnswer::Cancel;
+    });
+    int waitsWhileBusy = 0;
+    onSleep = [&] { waitsWhileBusy += data->IsBusy() ? 1 : 0; };
+    data->OnSaveTimer();
+    ::close(holder);
+    EXPECT_EQ(waitsWhileBusy, 50);
+    EXPECT_EQ(listDuringBox, QStringList{"Milk"}) << "no reload under the box";
+    EXPECT_EQ(ListNames(), QStringList{"Milk"});
+
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ListNames(), QStringList{"Coffee"}) << "the reload ran once the save had returned";
+    EXPECT_EQ(host.conflictNotices.size(), 1) << "and kept the changes the save could not write";
+}
+
+TEST_F(StorageSync, OnlyTheUsersChangesAreUnsaved)
+{
+    Memorize("Cheese", 450, "lb", "");
+    Replace({"Tea"}, 1700000000);
+    data->LoadStorageFile();
+    EXPECT_FALSE(data->HasUnsavedChanges()) << "loading at start";
+    data->ReloadList();
+    data->ReloadCategories();
+    EXPECT_FALSE(data->HasUnsavedChanges()) << "reloading";
+
+    // An import is a change: it is saved 10 s later.
+    const QString import = DocumentsFile("import.csv");
+    WriteBytes(import, "\"Bread\",\"\",1,1,0,0,\"\"\n");
+    data->Import(import);
+    EXPECT_TRUE(data->HasUnsavedChanges());
+    EXPECT_EQ(data->SaveTimer(), CShopListData::kSaveTimerId);
+    data->OnSaveTimer();
+    data->ItemList().RemoveAll();
+    data->ReadListFile();
+    EXPECT_EQ(ListNames(), (QStringList{"Tea", "Bread"}));
+}
+
+TEST_F(StorageSync, TemporaryFilesOfKilledWritersAreRemovedAtStart)
+{
+    const QString folder = DataPaths::DocumentsDir();
+    // A process id that no process has: the writer was killed.
+    const QString stale = folder + "/.Pelmora.PLMA.saving-2147483646-0";
+    const QString running = folder + QString("/.Pelmora.PLMA.saving-%1-0").arg(getppid());
+    const QString other = folder + "/.Other.PLMA.saving-2147483646-0";
+    for (const QString& path : {stale, running, other}) {
+        WriteBytes(path, "half");
+    }
+    data->LoadStorageFile();
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(running)) << "another running program may still finish it";
+    EXPECT_TRUE(QFileInfo::exists(other));
 }
 
 TEST_F(StorageSync, ReloadReadsTheReplacedFile)
@@ -217,4 +335,32 @@ TEST_F(StorageSync, CloseWritesAndEmptiesTheList)
     EXPECT_EQ(data->ItemList().GetCount(), 0);
     data->ReadListFile();
     EXPECT_EQ(ListNames(), QStringList{"Milk"});
+}
+
+TEST_F(StorageSync, AListThatCannotBeSavedIsRescuedAtTheEnd)
+{
+    Memorize("Cheese", 450, "lb", "");
+    Add("Milk");
+    EXPECT_EQ(data->SaveOrRescue(), "") << "saved: nothing to tell";
+
+    // A regular file where the documents folder should be.
+    const QString documents = DataPaths::DocumentsDir();
+    ASSERT_TRUE(QDir(documents).removeRecursively());
+    WriteBytes(documents, "not a folder");
+    data->ScheduleSave();
+    const QString told = data->SaveOrRescue();
+    EXPECT_EQ(MessagesOf(65059, MsgButtons::RetryCancel), 1);
+    EXPECT_TRUE(messages.front().text.endsWith(
+        "Pelmora.PLMA\nA part of the path is a file, not a folder."));
+
+    const QStringList rescued =
+        QDir(DataPaths::UserDataDir()).entryList({"Pelmora.rescue-*.PLMA"}, QDir::Files);
+    ASSERT_EQ(rescued.size(), 1);
+    const QString rescue = DataPaths::UserDataDir() + '/' + rescued.front();
+    EXPECT_EQ(told, "Pelmora could not save the list to " + StorageLocalPath() +
+                        ": A part of the path is a file, not a folder. The list was kept in " +
+                        rescue + ".");
+    data->ItemList().RemoveAll();
+    ASSERT_TRUE(data->ReadListFile(&rescue));
+    EXPECT_EQ(ListNames(), (QStringList{"Milk"}));
 }

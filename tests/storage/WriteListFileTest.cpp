@@ -129,7 +129,7 @@ TEST_F(WriteList, EmptyCatalogueWritesNothing)
     EXPECT_FALSE(data->WriteListFile());
     EXPECT_EQ(host.addItemRuns, 1) << "the Add Item dialog seeds the catalogue";
     EXPECT_FALSE(QFileInfo::exists(StorageLocalPath()));
-    EXPECT_FALSE(HasStamp());
+    EXPECT_EQ(StorageFile::ReadStamp(), 42u) << "nothing written, nothing stamped";
 
     // Not while exiting.
     data->SaveForExit();
@@ -148,13 +148,16 @@ TEST_F(WriteList, LockedFileIsRetriedThenAsked)
     Memorize("Cheese", 450, "lb", "");
     WriteBytes(StorageLocalPath(), "old");
     const int holder = HoldLock(StorageLocalPath());
+    StorageFile::StampFileTime();
+    const uint64_t stamp = StorageFile::ReadStamp();
     answers = {MsgAnswer::Retry, MsgAnswer::Cancel};
     EXPECT_FALSE(data->WriteListFile());
     EXPECT_EQ(sleeps.size(), 50u) << "100 ms apart for 5 s";
     EXPECT_EQ(ErrorSavingMessages(), 2) << "Retry tries again at once";
-    EXPECT_EQ(messages.front().text, "Error saving file.");
+    EXPECT_EQ(messages.front().text, "Error saving file.\n\n" + StorageLocalPath() +
+                                         "\nAnother program is using the file.");
     EXPECT_EQ(ReadBytes(StorageLocalPath()), "old");
-    EXPECT_FALSE(HasStamp()) << "Cancel leaves the stamp deleted";
+    EXPECT_EQ(StorageFile::ReadStamp(), stamp) << "the old file still matches its stamp";
     EXPECT_EQ(FolderEntries(DataPaths::DocumentsDir()), QStringList{"Pelmora.PLMA"});
 
     // The other writer lets go while the question is shown: Retry succeeds.
@@ -236,11 +239,13 @@ TEST_F(WriteList, AFailedRenameLeavesNoTrace)
     QDir().mkpath(folder + "/inside");
     EXPECT_FALSE(data->WriteListFile(&folder));
     EXPECT_EQ(ErrorSavingMessages(), 1);
+    EXPECT_TRUE(sleeps.empty()) << "a file other than the storage file fails at once";
+    EXPECT_TRUE(messages.front().text.endsWith(folder + "\nIt is a folder, not a file."));
     EXPECT_TRUE(QFileInfo(folder + "/inside").isDir());
     EXPECT_EQ(FolderEntries(DataPaths::DocumentsDir()), QStringList());
 }
 
-TEST_F(WriteList, ExportWritesEverythingAndStampsTheStorageFile)
+TEST_F(WriteList, ExportWritesEverythingAndLeavesTheStorageFileAlone)
 {
     Add("Milk", 1.0f, 1.0f, "gal");
     {
@@ -251,10 +256,11 @@ TEST_F(WriteList, ExportWritesEverythingAndStampsTheStorageFile)
     data->ScheduleSave();
     const QString path = DataPaths::DocumentsDir() + "/new folder/export.csv";
     data->Export(path);
-    EXPECT_EQ(data->SaveTimer(), 0u) << "a write stops the pending save";
+    EXPECT_EQ(data->SaveTimer(), CShopListData::kSaveTimerId) << "the storage file's save waits on";
+    EXPECT_TRUE(data->HasUnsavedChanges());
     EXPECT_EQ(Text(path), kHeader + "\"Milk\",\"gal\",1.000000,1.000000,0,0,\"+*(  )+\"\r\n"
                                     "\"Eggs\",\"\",0.000000,0.000000,0,0,\"\"\r\n");
-    EXPECT_EQ(StorageFile::ReadStamp(), *FileTime::LastWriteTime(StorageLocalPath()));
+    EXPECT_FALSE(HasStamp()) << "an export is no write of the storage file";
     EXPECT_EQ(ReadBytes(StorageLocalPath()), "storage");
     CQvRegistry items(HKEY_LOCAL_MACHINE, kItems);
     CQvRegistry eggs = CQvRegistry::Child(items.GetKey(), "Eggs", false);
