@@ -40,6 +40,23 @@ protected:
         WriteBytes(StorageLocalPath(), ListFileFormat::Encode(text));
         SetModified(StorageLocalPath(), seconds);
     }
+    // The delayed save of a change to a list loaded from "Tea", while another
+    // program holds the storage file, so that the save fails.
+    void SaveChangeWhileLocked(const std::function<void()>& meanwhile = {})
+    {
+        Memorize("Cheese", 450, "lb", "");
+        Replace({"Tea"}, 1700000000);
+        StorageFile::CheckForChange();
+        Add("Milk");
+        data->ScheduleSave();
+        const int holder = ::open(QFile::encodeName(StorageLocalPath()).constData(), O_RDONLY);
+        ::flock(holder, LOCK_EX);
+        if (meanwhile) {
+            meanwhile();
+        }
+        data->OnSaveTimer();
+        ::close(holder);
+    }
     void Add(const QString& name)
     {
         data->ItemList().AddTail(CShopItem(name, 1.0f, 1.0f, nullptr, false, false, false, false));
@@ -117,15 +134,7 @@ TEST_F(StorageSync, WatchPostsTheReloadOnlyForChanges)
 
 TEST_F(StorageSync, ACancelledSaveKeepsTheChangesUntilTheyAreWritten)
 {
-    Memorize("Cheese", 450, "lb", "");
-    Replace({"Tea"}, 1700000000);
-    StorageFile::CheckForChange();
-    Add("Milk");
-    data->ScheduleSave();
-    const int holder = ::open(QFile::encodeName(StorageLocalPath()).constData(), O_RDONLY);
-    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    data->OnSaveTimer();
-    ::close(holder);
+    SaveChangeWhileLocked();
     EXPECT_EQ(MessagesOf(65059, MsgButtons::RetryCancel), 1);
     EXPECT_TRUE(data->HasUnsavedChanges());
     EXPECT_FALSE(StorageFile::CheckForChange()) << "the file on disk is still the one loaded";
@@ -175,25 +184,18 @@ TEST_F(StorageSync, UnsavedChangesSurviveAReplaceAfterACancelledSaveOrAnExport)
 
 TEST_F(StorageSync, AReloadWaitsForTheSaveInProgress)
 {
-    Memorize("Cheese", 450, "lb", "");
-    Replace({"Tea"}, 1700000000);
-    StorageFile::CheckForChange();
-    Add("Milk");
-    data->ScheduleSave();
-    const int holder = ::open(QFile::encodeName(StorageLocalPath()).constData(), O_RDONLY);
-    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    // The reload message arrives while the save asks what to do.
     QStringList listDuringBox;
-    SetMessageHandler([&](const QString&, MsgButtons) {
-        Replace({"Coffee"}, 1700000100);
-        data->ReloadList();
-        listDuringBox = ListNames();
-        return MsgAnswer::Cancel;
-    });
     int waitsWhileBusy = 0;
-    onSleep = [&] { waitsWhileBusy += data->IsBusy() ? 1 : 0; };
-    data->OnSaveTimer();
-    ::close(holder);
+    SaveChangeWhileLocked([&] {
+        // The reload message arrives while the save asks what to do.
+        SetMessageHandler([&](const QString&, MsgButtons) {
+            Replace({"Coffee"}, 1700000100);
+            data->ReloadList();
+            listDuringBox = ListNames();
+            return MsgAnswer::Cancel;
+        });
+        onSleep = [&] { waitsWhileBusy += data->IsBusy() ? 1 : 0; };
+    });
     EXPECT_EQ(waitsWhileBusy, 50);
     EXPECT_EQ(listDuringBox, QStringList{"Milk"}) << "no reload under the box";
     EXPECT_EQ(ListNames(), QStringList{"Milk"});
