@@ -132,20 +132,48 @@ bool CShopListWnd::OnCommand(uint32_t id)
     case CommandIds::kExport:
         m_data.Export(*m_fileDialogs);
         return true;
+    case CommandIds::kCheckout:
+        Checkout();
+        return true;
+    case CommandIds::kClearList:
+        ClearList();
+        return true;
+    case CommandIds::kHideShow:
+        HideShowPurchased();
+        return true;
+    case CommandIds::kSortItems:
+        SortItems();
+        return true;
+    case CommandIds::kChooseItems:
+        ChooseItems();
+        return true;
+    case CommandIds::kIgnoredPrint:
+    case CommandIds::kIgnoredPlatform:
+        return true;
     default:
         return false;
     }
 }
 
-bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState&)
+bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState& state)
 {
     switch (id) {
+    case CommandIds::kChooseItems:
+        state.check =
+            m_data.IsChoosing() ? CCommandState::kIndeterminate : CCommandState::kUnchecked;
+        return true;
     case CommandIds::kExit:
     case CommandIds::kSavePreferences:
     case CommandIds::kPrevious:
     case CommandIds::kNext:
     case CommandIds::kImport:
     case CommandIds::kExport:
+    case CommandIds::kCheckout:
+    case CommandIds::kClearList:
+    case CommandIds::kHideShow:
+    case CommandIds::kSortItems:
+    case CommandIds::kIgnoredPrint:
+    case CommandIds::kIgnoredPlatform:
         return true;
     default:
         return false;
