@@ -20,8 +20,6 @@ public:
 
     bool Contains(const QString& name) const;
     void Add(const QString& name);
-    // Room for `count` names in all, for adding many.
-    void Reserve(qsizetype count) { m_folded.reserve(count); }
 
 private:
     QSet<QString> m_folded;

@@ -6,6 +6,7 @@
 #include "Hundredths.h"
 
 #include "core/CQvRegistry.h"
+#include "platform/RegistryStore.h"
 
 #include <QStringList>
 
@@ -44,17 +45,19 @@ bool CShopListData::EnterChoosing()
     CQvRegistry items(HKEY_LOCAL_MACHINE, kItems);
     // Named first: making an item may add a key for its cleaned name, which
     // must not disturb the enumeration.
+    // Taken from the store as it holds them, shared rather than copied.
+    RegistryStore& store = RegistryStore::Instance();
     QStringList names;
-    CQvString name;
-    for (bool more = items.EnumFirstSubKey(name); more; more = items.EnumNextSubKey(name)) {
-        names << name.ToQString();
+    names.reserve(store.SubKeyCount(items.GetKey()));
+    QString name;
+    for (uint32_t index = 0; store.EnumKey(items.GetKey(), index, &name); ++index) {
+        names << name;
     }
     if (names.isEmpty()) {
         m_host.RunAddItem();
         return false;
     }
     CNameIndex onList(m_itemList);
-    onList.Reserve(m_itemList.GetCount() + names.size());
     for (const QString& memorized : names) {
         if (onList.Contains(memorized)) {
             continue;
@@ -62,7 +65,11 @@ bool CShopListData::EnterChoosing()
         // Made in place, so that no item is copied.
         CShopItem& item = *m_itemList.AddTail(CShopItem());
         MakeChoosable(item, items, memorized);
-        onList.Add(item.GetName());
+        // Key names differ ignoring case: an entry made here can meet a later
+        // key only under a name that cleaning changed.
+        if (item.GetName() != memorized) {
+            onList.Add(item.GetName());
+        }
     }
     m_choosing = true;
     SortItems();
