@@ -4,6 +4,7 @@
 #include "ListTexts.h"
 
 #include "core/CShopItemList.h"
+#include "core/SafeCast.h"
 #include "storage/CPreferences.h"
 
 #include <QFontMetrics>
@@ -96,7 +97,7 @@ void CListLayout::Measure(const CListFonts& fonts, const ArtSizes& art, QPaintDe
     m.couponWidth = 0;
     if (art.coupon.height() > 0) {
         const float scale = float(m.rowHeight - 1) / float(art.coupon.height());
-        m.couponWidth = int32_t(scale * float(art.coupon.width()));
+        m.couponWidth = SafeCast::Truncate<int32_t>(scale * float(art.coupon.width()));
     }
     m.binderHeight = art.binder.height();
 }
