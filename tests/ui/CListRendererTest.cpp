@@ -131,6 +131,25 @@ TEST_F(CListRendererTest, APurchasedItemIsStruckThroughInThePriceColour)
     EXPECT_NE(Pixel(left, bread.bottom - m.rowHeight / 2), price);
 }
 
+TEST_F(CListRendererTest, AHugeNameDrawsThePageOfItsStartCutToOneCharacterPerPixel)
+{
+    // Bread is purchased, so its strike-through runs as far as its name.
+    const QString huge = QStringLiteral("Bread and butter ").repeated(2'000'000 / 17);
+    const QRect page(0, 0, kWidth, kHeight);
+    m_bread->SetName(huge.left(kWidth));
+    Render();
+    const QImage cut = m_image.copy(page);
+
+    m_bread->SetName(huge);
+    Render();
+    EXPECT_TRUE(m_image.copy(page) == cut);
+    const CListLayout::Row& row = m_layout.GetRows()[1];
+    ASSERT_EQ(row.item, m_bread);
+    // Drawing and measuring take about as many characters as the page has pixels.
+    EXPECT_LT(row.shownName.size(), 2 * kWidth);
+    EXPECT_GT(m_bread->GetDescriptionRect().right, kWidth);
+}
+
 TEST_F(CListRendererTest, TheCouponMarkIsStretchedIntoTheCouponColumn)
 {
     Render();
