@@ -1,5 +1,5 @@
-// One rendering of a full 1920 x 1080 page, and a click on a name to the
-// repainted cell, on a list of 2,000 items.
+// One rendering of a full 1920 x 1080 page, a click on a name to the
+// repainted cell, and a render with one huge name, on a list of 2,000 items.
 // Run a RelWithDebInfo build: bench_ui_render
 #include "BenchData.h"
 
@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -73,6 +75,44 @@ BENCHMARK(BM_ClickNameToRepaintedCell)
     ->Args({240, 294})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond);
+
+// A render of the full page while its first item has a name of 25 million
+// characters, against the same render with that item's own name, in one run;
+// the ratio shows whether the cost of a render grows with a name's length.
+void BM_HugeNameAgainstOrdinaryName(benchmark::State& state)
+{
+    CShopListWnd& window = ListWindow();
+    window.resize(1920, 1080);
+    QApplication::processEvents();
+    CShopItem& first = *window.Data().ItemList().begin();
+    const QString ordinary = first.GetName();
+    const QString huge = QStringLiteral("Apples ").repeated(25'000'000 / 7);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ordinaryTime{};
+    Clock::duration hugeTime{};
+    for (auto _ : state) {
+        first.SetName(ordinary);
+        const Clock::time_point ordinaryStart = Clock::now();
+        window.Render();
+        ordinaryTime += Clock::now() - ordinaryStart;
+
+        first.SetName(huge);
+        const Clock::time_point hugeStart = Clock::now();
+        window.Render();
+        const Clock::duration once = Clock::now() - hugeStart;
+        hugeTime += once;
+        state.SetIterationTime(std::chrono::duration<double>(once).count());
+    }
+    first.SetName(ordinary);
+    const auto milliseconds = [&state](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() /
+               double(state.iterations());
+    };
+    state.counters["ordinary_ms"] = milliseconds(ordinaryTime);
+    state.counters["huge_ms"] = milliseconds(hugeTime);
+    state.counters["ratio"] = milliseconds(hugeTime) / milliseconds(ordinaryTime);
+}
+BENCHMARK(BM_HugeNameAgainstOrdinaryName)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

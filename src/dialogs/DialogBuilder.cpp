@@ -3,6 +3,7 @@
 #include "CUpDownArrows.h"
 #include "DialogControls.h"
 
+#include "core/SafeCast.h"
 #include "graphics/Tahoma.h"
 #include "platform/ResourceModule.h"
 
@@ -53,7 +54,8 @@ int CellHeight(const QFont& font)
         return (static_cast<uint8_t>(os2[at]) << 8) | static_cast<uint8_t>(os2[at + 1]);
     };
     const qreal scale = raw.pixelSize() / raw.unitsPerEm();
-    return qRound(unsigned16(kWinAscent) * scale) + qRound(unsigned16(kWinAscent + 2) * scale);
+    return SafeCast::Round<int>(unsigned16(kWinAscent) * scale) +
+           SafeCast::Round<int>(unsigned16(kWinAscent + 2) * scale);
 }
 
 bool TakesFocus(ControlClass kind)

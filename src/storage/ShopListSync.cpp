@@ -2,9 +2,12 @@
 // reload after another program replaced the file.
 #include "CShopListData.h"
 
+#include "FileMessages.h"
 #include "StorageFile.h"
+#include "StringIds.h"
 
 #include "platform/LockedFile.h"
+#include "platform/MessageBox.h"
 
 CShopListData::BusyScope::BusyScope(CShopListData& data) : m_data(data)
 {
@@ -52,7 +55,18 @@ void CShopListData::ReloadList()
         return;
     }
     // Changes not yet in the storage file would be lost to the reload.
-    const QString conflictCopy = m_unsaved ? KeepListCopy(StorageFile::kConflictCopy) : QString();
+    QString conflictCopy;
+    if (m_unsaved) {
+        conflictCopy = KeepListCopy(StorageFile::kConflictCopy);
+        // With nowhere to keep them, the list on screen stays as it is.
+        if (conflictCopy.isEmpty()) {
+            ShowMessage(FileMessages::Describe(
+                StringIds::kErrorSavingFile,
+                StorageFile::CopyName(StorageFile::kConflictCopy, QDateTime::currentDateTime()),
+                m_lastWriteError));
+            return;
+        }
+    }
     m_saveTimer.stop();
     m_unsaved = false;
     m_itemList.RemoveAll();

@@ -2,14 +2,17 @@
 
 #include "ListFonts.h"
 #include "ListTexts.h"
+#include "ShownName.h"
 
 #include "core/CShopItemList.h"
+#include "core/SafeCast.h"
 #include "storage/CPreferences.h"
 
 #include <QFontMetrics>
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -96,7 +99,7 @@ void CListLayout::Measure(const CListFonts& fonts, const ArtSizes& art, QPaintDe
     m.couponWidth = 0;
     if (art.coupon.height() > 0) {
         const float scale = float(m.rowHeight - 1) / float(art.coupon.height());
-        m.couponWidth = int32_t(scale * float(art.coupon.width()));
+        m.couponWidth = SafeCast::Truncate<int32_t>(scale * float(art.coupon.width()));
     }
     m.binderHeight = art.binder.height();
 }
@@ -161,11 +164,13 @@ void CListLayout::WalkRows(const CListSource& source, const CListFonts& fonts, Q
 
         CShopItem& item = *it++;
         row.item = &item;
-        row.nameWidth = nameMetrics.horizontalAdvance(item.GetName());
         row.nameLeft = c.description.left + m.letterWidth / 2;
         if (item.IsFromPocketCook()) {
             row.nameLeft += m_chefHatWidth;
         }
+        ShownName shown = ShowableName(item.GetName(), nameMetrics, p.right - row.nameLeft);
+        row.shownName = std::move(shown.text);
+        row.nameWidth = shown.width;
         item.SetRowRect({p.left, row.top, p.right, row.bottom});
         item.SetQuantityRect({c.qty.left, row.top, c.qty.right, row.bottom});
         item.SetLocationRect({c.loc.left, row.top, c.loc.right, row.bottom});

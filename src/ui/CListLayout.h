@@ -75,7 +75,8 @@ public:
         int32_t bottom = 0; // of the text cell, D below the rule
         int32_t rule = 0;
         int32_t nameLeft = 0;
-        int32_t nameWidth = 0;
+        QString shownName;     // as much of the name as the page can show
+        int32_t nameWidth = 0; // of the shown name
     };
     // Sizes of the pictures the geometry depends on (empty when not loaded).
     struct ArtSizes

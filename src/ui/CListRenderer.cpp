@@ -165,7 +165,7 @@ void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row)
     const bool unchosen = choosing && item.GetQuantity() == 0.0f;
     painter.setPen(ColorOf(unchosen ? prefs.BackgroundShade() : prefs.DescriptionColor()));
     PixelRules::TextLine(painter, {row.nameLeft, row.top, columns.description.right, row.bottom},
-                         item.GetName(), Horizontal::Left, Vertical::Bottom, true);
+                         row.shownName, Horizontal::Left, Vertical::Bottom, true);
     if (item.IsPurchased() && !choosing) {
         PixelRules::HorizontalLine(painter, ColorOf(prefs.PriceColor()),
                                    columns.description.left + 2, row.nameLeft + row.nameWidth + 2,

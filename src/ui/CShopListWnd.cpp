@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 CShopListWnd::CShopListWnd(QWidget* parent)
     : QWidget(parent), m_data(*this), m_qtFileDialogs(this), m_fileDialogs(&m_qtFileDialogs)
 {
@@ -84,7 +86,15 @@ bool CShopListWnd::AfterPageMove(bool moved, bool redraw)
 
 bool CShopListWnd::HasShoppingTip(const CShopItem& item)
 {
-    return m_data.TipMap().contains(item.GetName().toUpper());
+    // Upper-casing never shortens a text, so a name longer than every title
+    // has no tip; asking that first spares upper-casing a huge name.
+    const QMap<QString, QString>& tips = m_data.TipMap();
+    const qsizetype length = item.GetName().size();
+    if (std::none_of(tips.keyBegin(), tips.keyEnd(),
+                     [length](const QString& title) { return title.size() >= length; })) {
+        return false;
+    }
+    return tips.contains(item.GetName().toUpper());
 }
 
 bool CShopListWnd::LoadShoppingTips()

@@ -3,11 +3,10 @@
 #include "ListStrings.h"
 
 #include "core/CShopItem.h"
+#include "core/SafeCast.h"
 #include "platform/ResourceModule.h"
 
 #include <QLocale>
-
-#include <cstdlib>
 
 namespace ListTexts {
 
@@ -26,15 +25,16 @@ QString MoneyText(float amount)
 
 QString QuantityText(const CShopItem& item)
 {
-    const int32_t q = int32_t(item.GetQuantity() * 100.0f);
-    const int32_t magnitude = std::abs(q);
+    // NaN shows as 0; hundredths beyond an int32 show as its nearest end.
+    const int32_t q = SafeCast::Truncate<int32_t>(item.GetQuantity() * 100.0f);
+    const uint32_t magnitude = q < 0 ? 0u - uint32_t(q) : uint32_t(q);
     QString text = q < 0 ? QStringLiteral("-") : QString();
     if (magnitude % 100 == 0) {
         text += QString::number(magnitude / 100);
     } else if (magnitude % 10 == 0) {
-        text += QString::asprintf("%d.%d", magnitude / 100, (magnitude % 100) / 10);
+        text += QString::asprintf("%u.%u", magnitude / 100, (magnitude % 100) / 10);
     } else {
-        text += QString::asprintf("%d.%02d", magnitude / 100, magnitude % 100);
+        text += QString::asprintf("%u.%02u", magnitude / 100, magnitude % 100);
     }
     if (!item.GetUnit().isEmpty()) {
         text += QLatin1Char(' ') + item.GetUnit();

@@ -13,6 +13,8 @@ QString MoneyText(float amount);
 
 // The quantity with up to two decimals, then a space and the unit when there is
 // one ("2.05", "2.5 lb", "3"); the hundredths are truncated in single precision.
+// NaN shows as "0", and a quantity beyond the hundredths an int32 holds as
+// "21474836.47" or "-21474836.48".
 QString QuantityText(const CShopItem& item);
 
 // The price cell: the unit price for an item of quantity 0 while choosing,

@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <limits>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -365,4 +367,27 @@ TEST_F(StorageSync, AListThatCannotBeSavedIsRescuedAtTheEnd)
     data->ItemList().RemoveAll();
     ASSERT_TRUE(data->ReadListFile(&rescue));
     EXPECT_EQ(ListNames(), (QStringList{"Milk"}));
+}
+
+TEST_F(StorageSync, WithNowhereToKeepUnsavedChangesTheReloadWaits)
+{
+    Memorize("Cheese", 450, "lb", "");
+    Add("Milk");
+    data->ScheduleSave();
+    Replace({"Tea"}, 1700000000);
+    // Every file write fails: the disk takes no byte more.
+    struct rlimit before;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit none = before;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    data->ReloadList();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_EQ(ListNames(), QStringList{"Milk"});
+    EXPECT_TRUE(data->HasUnsavedChanges());
+    EXPECT_TRUE(host.conflictNotices.isEmpty());
+    EXPECT_EQ(MessagesOf(65059, MsgButtons::Ok), 1);
 }

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -326,12 +327,36 @@ TEST(ListTextsTest, QuantityTextsTruncateToHundredthsInSinglePrecision)
     for (const Case& c :
          {Case{2.05f, "", "2.05"}, Case{2.5f, "", "2.5"}, Case{3.0f, "", "3"},
           Case{1.05f, "", "1.04"}, Case{3.0f, "lb", "3 lb"}, Case{0.5f, "doz", "0.5 doz"},
-          Case{12.25f, "", "12.25"}, Case{-1.5f, "", "-1.5"}}) {
+          Case{12.25f, "", "12.25"}, Case{-1.5f, "", "-1.5"}, Case{1000.0f, "", "1000"},
+          Case{1000000.0f, "", "1000000"}, Case{-1000000.0f, "", "-1000000"}}) {
         SCOPED_TRACE(c.text);
         const QString unit = QString::fromLatin1(c.unit);
         const CShopItem item(QStringLiteral("Milk"), 1.0f, c.quantity, &unit, false, false, false,
                              false);
         EXPECT_EQ(ListTexts::QuantityText(item), QString::fromLatin1(c.text));
+    }
+}
+
+TEST(ListTextsTest, QuantitiesThatAreNotNumbersOrTooLargeShowZeroOrTheEndsOfTheRange)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        float quantity;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{std::numeric_limits<float>::quiet_NaN(), "0"},
+          Case{-std::numeric_limits<float>::quiet_NaN(), "0"}, Case{infinity, "21474836.47"},
+          Case{-infinity, "-21474836.48"}, Case{1e30f, "21474836.47"}, Case{-1e30f, "-21474836.48"},
+          Case{21474836.0f, "21474836.47"},
+          Case{std::numeric_limits<float>::max(), "21474836.47"}}) {
+        SCOPED_TRACE(c.text);
+        const QString unit = QStringLiteral("lb");
+        const CShopItem item(QStringLiteral("Milk"), 1.0f, c.quantity, &unit, false, false, false,
+                             false);
+        EXPECT_EQ(ListTexts::QuantityText(item),
+                  QString::fromLatin1(c.text) + QStringLiteral(" lb"));
     }
 }
 

@@ -8,7 +8,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -102,6 +104,30 @@ TEST_F(CListRendererTest, PaperRulesAndMarginLineLieWhereTheLayoutPutsThem)
     EXPECT_EQ(Pixel(m_layout.GetColumns().qty.right, empty.rule - 1), paper);
 }
 
+TEST_F(CListRendererTest, QuantitiesAndPricesThatAreNotNumbersOrHugeStillDrawTheirRows)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    m_items.RemoveAll();
+    Add(QStringLiteral("Below the titles"));
+    Add(QStringLiteral("A"), 1.0f, nan);
+    Add(QStringLiteral("A"), 1.0f, 0.001f); // shows "0" as well
+    Add(QStringLiteral("B"), nan, infinity);
+    Add(QStringLiteral("C"), infinity, -infinity);
+    Add(QStringLiteral("D"), 1e30f, 1e30f);
+    Add(QStringLiteral("E"), -1.0f, -1e30f);
+    m_preferences.SetDisplayQty(true);
+    Render();
+
+    const std::vector<CListLayout::Row>& rows = m_layout.GetRows();
+    ASSERT_EQ(rows[6].item->GetName(), QStringLiteral("E"));
+    const CRect& nanCell = rows[1].item->GetQuantityRect();
+    const CRect& zeroCell = rows[2].item->GetQuantityRect();
+    EXPECT_GT(Ink(nanCell, ColorOf(m_preferences.PaperColor())), nanCell.Width());
+    EXPECT_EQ(m_image.copy(nanCell.left, nanCell.top, nanCell.Width(), nanCell.Height()),
+              m_image.copy(zeroCell.left, zeroCell.top, zeroCell.Width(), zeroCell.Height()));
+}
+
 TEST_F(CListRendererTest, APurchasedItemIsStruckThroughInThePriceColour)
 {
     Render();
@@ -129,6 +155,25 @@ TEST_F(CListRendererTest, APurchasedItemIsStruckThroughInThePriceColour)
     Render();
     const CListLayout::Row& bread = m_layout.GetRows()[1];
     EXPECT_NE(Pixel(left, bread.bottom - m.rowHeight / 2), price);
+}
+
+TEST_F(CListRendererTest, AHugeNameDrawsThePageOfItsStartCutToOneCharacterPerPixel)
+{
+    // Bread is purchased, so its strike-through runs as far as its name.
+    const QString huge = QStringLiteral("Bread and butter ").repeated(2'000'000 / 17);
+    const QRect page(0, 0, kWidth, kHeight);
+    m_bread->SetName(huge.left(kWidth));
+    Render();
+    const QImage cut = m_image.copy(page);
+
+    m_bread->SetName(huge);
+    Render();
+    EXPECT_TRUE(m_image.copy(page) == cut);
+    const CListLayout::Row& row = m_layout.GetRows()[1];
+    ASSERT_EQ(row.item, m_bread);
+    // Drawing and measuring take about as many characters as the page has pixels.
+    EXPECT_LT(row.shownName.size(), 2 * kWidth);
+    EXPECT_GT(m_bread->GetDescriptionRect().right, kWidth);
 }
 
 TEST_F(CListRendererTest, TheCouponMarkIsStretchedIntoTheCouponColumn)
