@@ -3,10 +3,8 @@
 #include "CPreferences.h"
 
 #include "core/CShopItem.h"
+#include "core/SafeCast.h"
 #include "platform/FoldCase.h"
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -24,21 +22,6 @@ QString LocationText(const CShopItem& item, const QString& category)
 QString CouponText(const CShopItem& item)
 {
     return item.IsCoupon() ? QStringLiteral("0") : QStringLiteral("1");
-}
-
-// The value truncated toward zero, clamped to the integers there are; NaN is 0.
-int32_t TruncatedToInt(float value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= float(std::numeric_limits<int32_t>::max())) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    if (value <= float(std::numeric_limits<int32_t>::min())) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    return static_cast<int32_t>(value);
 }
 
 } // namespace
@@ -71,7 +54,7 @@ int ItemOrder::Compare(const Key& a, const Key& b) const
     case CPreferences::SortPrice:
         if (a.price != b.price) {
             // Differences under a thousandth truncate to 0: equal.
-            return TruncatedToInt((first.price - second.price) * 1000.0f);
+            return SafeCast::Truncate<int32_t>((first.price - second.price) * 1000.0f);
         }
         break;
     default:
