@@ -599,3 +599,22 @@ TEST_F(CListItemDlgTest, EnterConfirmsAndEscapeCancels)
         }
     }
 }
+
+TEST_F(CListItemDlgTest, TabGoesThroughTheFieldsInTheTemplatesOrder)
+{
+    QStringList order;
+    Run([&] {
+        QApplication::setActiveWindow(&Dialog());
+        for (int step = 0; step < 10; ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            // A combo box's field stands for the combo box.
+            if (focus && !focus->objectName().startsWith("ctl")) {
+                focus = focus->parentWidget();
+            }
+            order << (focus ? focus->objectName() : QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    });
+    EXPECT_EQ(order, (QStringList{"ctl1010", "ctl1012", "ctl1013", "ctl1014", "ctl1016", "ctl1009",
+                                  "ctl1011", "ctl1034", "ctl1", "ctl2"}));
+}

@@ -270,3 +270,19 @@ TEST_F(ListItemCommandsTest, AReloadWhileAnItemIsEditedWaitsForTheEdit)
         QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
     EXPECT_TRUE(text.contains(QStringLiteral("\"Milk\",\"gal\",4.000000,")));
 }
+
+TEST_F(ListItemCommandsTest, AnItemThatLeftTheListWhileEditedIsLeftAlone)
+{
+    WriteStorageFile(SampleLines());
+    Start();
+    WhenTheDialogOpens([&](CListItemDlg& dialog) {
+        // The window's close saves the list and empties it.
+        List().Data().SaveForClose();
+        Set(dialog, 1009, QStringLiteral("4"));
+        Ok(dialog);
+    });
+    List().EditItem(Item("Milk"), 1009);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(List().Data().ItemList().GetCount(), 0);
+    EXPECT_FALSE(List().Data().HasUnsavedChanges());
+}
