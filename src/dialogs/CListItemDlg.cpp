@@ -321,13 +321,16 @@ void CListItemDlg::OnNameEdited(const QString& text)
         m_beforeCompletion = {m_values.price, m_values.unit, m_values.categories};
         break;
     case CNameCompletion::Before::RestoreValues:
-        if (ReadFields()) {
-            m_values.price = m_beforeCompletion.price;
-            m_values.unit = m_beforeCompletion.unit;
-            m_values.categories = m_beforeCompletion.categories;
-            m_categories->RefreshTicks(m_values.categories);
-            ShowFields();
+        // One request for a number per keystroke is enough: an unreadable
+        // field stops the completion here.
+        if (!ReadFields()) {
+            return;
         }
+        m_values.price = m_beforeCompletion.price;
+        m_values.unit = m_beforeCompletion.unit;
+        m_values.categories = m_beforeCompletion.categories;
+        m_categories->RefreshTicks(m_values.categories);
+        ShowFields();
         break;
     case CNameCompletion::Before::Nothing:
         break;

@@ -618,3 +618,18 @@ TEST_F(CListItemDlgTest, TabGoesThroughTheFieldsInTheTemplatesOrder)
     EXPECT_EQ(order, (QStringList{"ctl1010", "ctl1012", "ctl1013", "ctl1014", "ctl1016", "ctl1009",
                                   "ctl1011", "ctl1034", "ctl1", "ctl2"}));
 }
+
+TEST_F(CListItemDlgTest, AnUnreadablePriceHoldsCompletionBackWithOneRequest)
+{
+    Run([&] {
+        Set(Price(), "two");
+        Type(Name(), "m");
+        EXPECT_EQ(messages, QStringList{Text(64010)});
+        EXPECT_EQ(Name()->currentText(), "m");
+        Set(Price(), "2");
+        Type(Name(), "i");
+        EXPECT_EQ(Name()->currentText(), "Milk");
+        EXPECT_EQ(Price()->currentText(), "3.19");
+        EXPECT_EQ(messages.size(), 1);
+    });
+}
