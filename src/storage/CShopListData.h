@@ -153,8 +153,11 @@ private:
     void AddUnitKeyIn(const CQvRegistry& units, const QString& unit);
     // The list part of AddItemCategories: true when a category was appended.
     bool AppendCategories(const QString& text, CNameIndex& known);
+
+public:
     // Counts a read or write of a list file for IsBusy(); the last to end
-    // runs a reload that was held back.
+    // runs a reload that was held back. Also held while an item of the list
+    // is edited in a dialog, so that the list is not reloaded beneath it.
     class BusyScope final
     {
     public:
@@ -166,6 +169,8 @@ private:
     private:
         CShopListData& m_data;
     };
+
+private:
     QString StoragePath(const QString* path) const;
     bool IsStorageFile(const QString& path) const;
     // What a read stopped at: the 1-based line (or record) that was refused,

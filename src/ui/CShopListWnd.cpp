@@ -108,8 +108,6 @@ bool CShopListWnd::ImportPocketCook()
     return false;
 }
 
-void CShopListWnd::RunAddItem() {}
-
 void CShopListWnd::Redraw()
 {
     Refresh();
@@ -129,6 +127,9 @@ bool CShopListWnd::OnCommand(uint32_t id)
         return true;
     case CommandIds::kSavePreferences:
         m_data.Preferences().Save();
+        return true;
+    case CommandIds::kAddItem:
+        AddItem();
         return true;
     case CommandIds::kPrevious:
         PageMoveUp(true);
@@ -174,6 +175,7 @@ bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState& state)
         return true;
     case CommandIds::kExit:
     case CommandIds::kSavePreferences:
+    case CommandIds::kAddItem:
     case CommandIds::kPrevious:
     case CommandIds::kNext:
     case CommandIds::kImport:

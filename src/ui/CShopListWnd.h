@@ -48,6 +48,14 @@ public:
     void ChooseItems();
 
     bool HasShoppingTip(const CShopItem& item);
+
+    // The Add Item command (32783): an item entered in the List Item dialog
+    // joins the list, or adds to the item of that name already on it.
+    void AddItem();
+    // Edits an item of the list in the List Item dialog, the focus first in
+    // control `focusControl` (1009 the quantity, 1012 the price). Cancel
+    // leaves the item as it was.
+    void EditItem(CShopItem& item, int focusControl);
     // Import and Export ask these (tests answer them).
     void SetFileDialogs(IFileDialogs& dialogs) { m_fileDialogs = &dialogs; }
 

@@ -9,6 +9,7 @@ inline constexpr uint32_t kExit = 32775;
 inline constexpr uint32_t kSavePreferences = 32777;
 inline constexpr uint32_t kCheckout = 32778;
 inline constexpr uint32_t kClearList = 32780;
+inline constexpr uint32_t kAddItem = 32783;
 inline constexpr uint32_t kPrevious = 32784;
 inline constexpr uint32_t kNext = 32785;
 inline constexpr uint32_t kSortItems = 32786;
