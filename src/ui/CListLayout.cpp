@@ -4,6 +4,7 @@
 #include "ListTexts.h"
 
 #include "core/CShopItemList.h"
+#include "graphics/FontCell.h"
 #include "storage/CPreferences.h"
 
 #include <QFontMetrics>
@@ -76,23 +77,24 @@ void CListLayout::Measure(const CListFonts& fonts, const ArtSizes& art, QPaintDe
 {
     const QFontMetrics qty(fonts.qty, device);
     const QFontMetrics description(fonts.description, device);
-    const QFontMetrics header(fonts.header, device);
+    const CFontCell qtyCell = CFontCell::Of(fonts.qty);
+    const CFontCell descriptionCell = CFontCell::Of(fonts.description);
     const QString w = QStringLiteral("W");
 
     Metrics& m = m_metrics;
-    if (description.height() > qty.height()) {
-        m.bandHeight = description.height();
+    if (descriptionCell.Height() > qtyCell.Height()) {
+        m.bandHeight = descriptionCell.Height();
         m.bandLetterWidth = description.horizontalAdvance(w);
     } else {
-        m.bandHeight = qty.height();
+        m.bandHeight = qtyCell.Height();
         m.bandLetterWidth = qty.horizontalAdvance(w);
     }
-    m.rowHeight = description.height();
+    m.rowHeight = descriptionCell.Height();
     m.letterWidth = description.horizontalAdvance(w);
-    m.descent = description.descent();
+    m.descent = descriptionCell.descent;
     m.locationWidth = description.horizontalAdvance(QStringLiteral("WW"));
     m.priceWidth = description.horizontalAdvance(QStringLiteral("999.99"));
-    m.titleHeight = header.height();
+    m.titleHeight = CFontCell::Of(fonts.header).Height();
     m.couponWidth = 0;
     if (art.coupon.height() > 0) {
         const float scale = float(m.rowHeight - 1) / float(art.coupon.height());
@@ -184,7 +186,8 @@ void CListLayout::SetTitles(const CListSource& source, const CListFonts& fonts,
     m_caption = ListTexts::CategoryCaption(source.currentCategory);
     const int32_t left = m_columns.qty.left + m_metrics.letterWidth;
     m_categoryTitle = {left, m_metrics.binderHeight,
-                       left + header.horizontalAdvance(m_caption) + header.height() / 2, top - 1};
+                       left + header.horizontalAdvance(m_caption) + m_metrics.titleHeight / 2,
+                       top - 1};
 
     const int32_t bottom = top + m_metrics.titleHeight;
     m_locTitle = {m_columns.loc.left, top, m_columns.loc.right, bottom};

@@ -7,10 +7,10 @@
 #include "PixelRules.h"
 
 #include "core/CShopItemList.h"
+#include "graphics/FontCell.h"
 #include "platform/ResourceModule.h"
 #include "storage/CPreferences.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -117,7 +117,7 @@ int32_t CListRenderer::DrawFooter(Context& c)
     PixelRules::TextLine(painter, text, ListTexts::FooterText(totals.cart, totals.estimated),
                          Horizontal::Center, Vertical::Center, false);
     // A tall Header font spills the text over the footer's top.
-    const int32_t textTop = (text.top + text.bottom - painter.fontMetrics().height()) / 2;
+    const int32_t textTop = (text.top + text.bottom - CFontCell::Of(c.fonts.header).Height()) / 2;
     return std::min(footer.top - kCurlLines, textTop);
 }
 
@@ -229,10 +229,9 @@ void CListRenderer::DrawHeader(Context& c)
     PixelRules::TextLine(painter, band, caption, Horizontal::Left, Vertical::Center, false);
 
     // A triangle pointing right after the caption.
-    const QFontMetrics header = painter.fontMetrics();
-    const int32_t x = band.left + header.horizontalAdvance(caption);
+    const int32_t x = band.left + painter.fontMetrics().horizontalAdvance(caption);
     const int32_t mid = (band.top + band.bottom) / 2;
-    const int32_t h = header.height() / 2;
+    const int32_t h = m.titleHeight / 2;
     painter.save();
     painter.setBrush(ColorOf(prefs.BackgroundShade()));
     painter.drawPolygon(QPolygon({QPoint(x + h, mid), QPoint(x, mid - h), QPoint(x, mid + h)}));

@@ -1,7 +1,9 @@
 #include "ListFixture.h"
 
+#include "graphics/FontCell.h"
 #include "ui/ListTexts.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <vector>
@@ -20,12 +22,12 @@ TEST_F(CListLayoutTest, BandsColumnsAndRowsFollowTheFontsAndTheClientSize)
     Layout();
     const CListFonts fonts = CListFonts::FromPreferences(m_preferences);
     const QFontMetrics description(fonts.description, &m_surface);
-    const QFontMetrics qty(fonts.qty, &m_surface);
+    const CFontCell descriptionCell = CFontCell::Of(fonts.description);
     const Layout::Metrics& m = m_layout.GetMetrics();
 
-    EXPECT_EQ(m.bandHeight, std::max(description.height(), qty.height()));
-    EXPECT_EQ(m.rowHeight, description.height());
-    EXPECT_EQ(m.descent, description.descent());
+    EXPECT_EQ(m.bandHeight, std::max(descriptionCell.Height(), CFontCell::Of(fonts.qty).Height()));
+    EXPECT_EQ(m.rowHeight, descriptionCell.Height());
+    EXPECT_EQ(m.descent, descriptionCell.descent);
     EXPECT_EQ(m.binderHeight, 19);
     // The 20 x 20 coupon mark scaled to R - 1 pixels high.
     EXPECT_EQ(m.couponWidth, int32_t(float(m.rowHeight - 1) / 20.0f * 20.0f));
@@ -56,6 +58,23 @@ TEST_F(CListLayoutTest, BandsColumnsAndRowsFollowTheFontsAndTheClientSize)
     // Below the one filled row the ruled area is empty.
     EXPECT_EQ(m_layout.GetEmptyRows(),
               (CRect{p.left, m_layout.GetRows()[1].top, p.right, p.bottom}));
+}
+
+TEST_F(CListLayoutTest, HeightsComeFromTheWindowsCellOfTahoma)
+{
+    if (QFontInfo(QFont(QStringLiteral("Tahoma"))).family() != QStringLiteral("Tahoma")) {
+        GTEST_SKIP() << "Tahoma is not installed";
+    }
+    // Tahoma's Windows ascent and descent, 2049 and 423 per 2048, at 13 and
+    // 11 pixels (10 and 8 points on a 96-dpi screen).
+    Layout();
+    const Layout::Metrics& m = m_layout.GetMetrics();
+    EXPECT_EQ(m.rowHeight, 16);
+    EXPECT_EQ(m.descent, 3);
+    EXPECT_EQ(m.bandHeight, 16);
+    EXPECT_EQ(m.titleHeight, 13);
+    // 294 - 16 / 2 - 3 * 16 / 2 = 262; (262 - 19 - 16) / 16 - 1 rows.
+    EXPECT_EQ(m_layout.RowsPerPage(), 13);
 }
 
 TEST_F(CListLayoutTest, AShownItemGetsTheRectanglesOfItsRow)
@@ -300,10 +319,11 @@ TEST_F(CListLayoutTest, TitleRectanglesSitOnTheFirstLineOfThePaper)
     Layout();
     const CListFonts fonts = CListFonts::FromPreferences(m_preferences);
     const QFontMetrics header(fonts.header, &m_surface);
+    const int32_t headerHeight = CFontCell::Of(fonts.header).Height();
     const Layout::Metrics& m = m_layout.GetMetrics();
     const Layout::Columns& c = m_layout.GetColumns();
     const int32_t top = m_layout.GetPaper().top;
-    const int32_t bottom = top + header.height();
+    const int32_t bottom = top + headerHeight;
 
     EXPECT_EQ(m_layout.GetDescriptionTitle(),
               (CRect{c.description.left, top, c.description.right, bottom}));
@@ -312,7 +332,7 @@ TEST_F(CListLayoutTest, TitleRectanglesSitOnTheFirstLineOfThePaper)
     const int32_t left = m.letterWidth;
     EXPECT_EQ(
         m_layout.GetCategoryTitle(),
-        (CRect{left, 19, left + header.horizontalAdvance(caption) + header.height() / 2, top - 1}));
+        (CRect{left, 19, left + header.horizontalAdvance(caption) + headerHeight / 2, top - 1}));
 }
 
 TEST(ListTextsTest, QuantityTextsTruncateToHundredthsInSinglePrecision)
