@@ -51,7 +51,8 @@ void BM_ClickNameToRepaintedCell(benchmark::State& state)
     window.resize(int(state.range(0)), int(state.range(1)));
     QApplication::processEvents();
     window.Render();
-    const CShopItem* first = window.Layout().GetRows().front().item;
+    const CShopItem* first =
+        ItemAtIndex(window.Data().ItemList(), window.Layout().GetRows().front().index);
     const QPoint point(first->GetDescriptionRect().left + 3, first->GetDescriptionRect().top + 3);
     for (auto _ : state) {
         CShopItem* hit = nullptr;

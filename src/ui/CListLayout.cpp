@@ -23,6 +23,28 @@ CShopItemList::Container::iterator IteratorAt(CShopItemList& items, int32_t inde
 
 } // namespace
 
+CShopItem* ItemAtIndex(CShopItemList& items, int32_t index)
+{
+    const auto it = IteratorAt(items, index);
+    return it == items.end() ? nullptr : &*it;
+}
+
+const CShopItem* ItemAtIndex(const CShopItemList& items, int32_t index)
+{
+    return ItemAtIndex(const_cast<CShopItemList&>(items), index);
+}
+
+int32_t CountInCategory(const CListSource& source, const QString& category)
+{
+    int32_t count = 0;
+    for (const CShopItem& item : source.items) {
+        if (item.IsInCategory(category) && (source.choosing || item.GetQuantity() > 0.0f)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 bool IsShown(const CShopItem& item, const CListSource& source)
 {
     if (!item.IsInCategory(source.currentCategory)) {
@@ -139,8 +161,8 @@ void CListLayout::WalkRows(const CListSource& source, const CListFonts& fonts, Q
     m_emptyRows = p;
     m_rows.assign(size_t(m_rowsPerPage), Row{});
 
-    auto it = m_topIndex < source.items.GetCount() ? IteratorAt(source.items, m_topIndex)
-                                                   : source.items.end();
+    int32_t index = std::clamp(m_topIndex, 0, source.items.GetCount());
+    auto it = IteratorAt(source.items, index);
     bool listEnded = false;
     for (int32_t i = 0; i < m_rowsPerPage; ++i) {
         Row& row = m_rows[size_t(i)];
@@ -151,6 +173,7 @@ void CListLayout::WalkRows(const CListSource& source, const CListFonts& fonts, Q
             while (it != source.items.end() && !IsShown(*it, source)) {
                 it->SetRowRect({});
                 ++it;
+                ++index;
             }
             if (it == source.items.end()) {
                 listEnded = true;
@@ -162,7 +185,7 @@ void CListLayout::WalkRows(const CListSource& source, const CListFonts& fonts, Q
         }
 
         CShopItem& item = *it++;
-        row.item = &item;
+        row.index = index++;
         row.nameWidth = nameMetrics.horizontalAdvance(item.GetName());
         row.nameLeft = c.description.left + m.letterWidth / 2;
         if (item.IsFromPocketCook()) {
@@ -194,6 +217,36 @@ void CListLayout::SetTitles(const CListSource& source, const CListFonts& fonts,
     m_descriptionTitle = {m_columns.description.left, top, m_columns.description.right, bottom};
     m_cpnTitle = {m_columns.cpn.left, top, m_columns.cpn.right, bottom};
     m_priceTitle = {m_columns.price.left, top, m_columns.price.right, bottom};
+}
+
+void CListLayout::VisitRows(CShopItemList& items, const RowVisitor& visit) const
+{
+    // Rows hold increasing indexes, so one walk down the list serves them all.
+    const int32_t count = items.GetCount();
+    auto it = items.begin();
+    int32_t at = 0;
+    for (const Row& row : m_rows) {
+        CShopItem* item = nullptr;
+        if (row.index >= 0 && row.index < count) {
+            std::advance(it, row.index - at);
+            at = row.index;
+            item = &*it;
+        }
+        visit(row, item);
+    }
+}
+
+int32_t CListLayout::HitTest(const CShopItemList& items, int32_t x, int32_t y) const
+{
+    for (const Row& row : m_rows) {
+        const CRect rect{m_paper.left, row.top, m_paper.right, row.bottom};
+        if (row.index < 0 || !rect.Contains(x, y)) {
+            continue;
+        }
+        const CShopItem* item = ItemAtIndex(items, row.index);
+        return item && item->GetRowRect() == rect ? row.index : -1;
+    }
+    return -1;
 }
 
 bool CListLayout::RowMoveDown(const CListSource& source)

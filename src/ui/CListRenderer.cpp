@@ -73,9 +73,8 @@ void CListRenderer::Render(QImage& image, CListLayout& layout, const CListSource
         PixelRules::VerticalLine(painter, ColorOf(preferences.VerticalLinesColor()),
                                  columns.qty.right, p.top, p.bottom);
     }
-    for (const CListLayout::Row& row : layout.GetRows()) {
-        DrawRow(c, row);
-    }
+    layout.VisitRows(source.items,
+                     [&c](const CListLayout::Row& row, CShopItem* item) { DrawRow(c, row, item); });
     DrawHeader(c);
     DrawColumnTitles(c);
 }
@@ -134,7 +133,7 @@ void CListRenderer::DrawBinder(Context& c)
     c.art.endPiece.Draw(c.painter, x, 0, true);
 }
 
-void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row)
+void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row, const CShopItem* entry)
 {
     QPainter& painter = c.painter;
     const CPreferences& prefs = c.preferences;
@@ -144,10 +143,10 @@ void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row)
 
     PixelRules::HorizontalLine(painter, ColorOf(prefs.HorizontalLinesColor()), p.left, p.right,
                                row.rule);
-    if (!row.item) {
+    if (!entry) {
         return;
     }
-    const CShopItem& item = *row.item;
+    const CShopItem& item = *entry;
     const bool choosing = c.source.choosing;
 
     if (item.GetQuantity() != 0.0f) {
@@ -159,7 +158,7 @@ void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row)
         }
     }
 
-    DrawMarker(c, row);
+    DrawMarker(c, row, item);
 
     painter.setFont(c.fonts.description);
     const bool unchosen = choosing && item.GetQuantity() == 0.0f;
@@ -194,9 +193,8 @@ void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row)
     }
 }
 
-void CListRenderer::DrawMarker(Context& c, const CListLayout::Row& row)
+void CListRenderer::DrawMarker(Context& c, const CListLayout::Row& row, const CShopItem& item)
 {
-    const CShopItem& item = *row.item;
     const CListLayout::Metrics& m = c.layout.GetMetrics();
     const int32_t left = c.layout.GetColumns().description.left;
     if (item.IsFromPocketCook()) {

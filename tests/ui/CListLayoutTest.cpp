@@ -89,7 +89,7 @@ TEST_F(CListLayoutTest, AShownItemGetsTheRectanglesOfItsRow)
 
     for (int32_t i = 0; i < 2; ++i) {
         const Layout::Row& row = m_layout.GetRows()[size_t(i)];
-        const CShopItem& item = *row.item;
+        const CShopItem& item = *ItemOf(row);
         SCOPED_TRACE(item.GetName().toStdString());
         const int32_t hat = item.IsFromPocketCook() ? 16 : 0; // 16 x 11 fits the row
         const int32_t left = c.description.left + m.letterWidth / 2 + hat;
@@ -130,8 +130,8 @@ TEST_F(CListLayoutTest, HiddenPurchasedItemsTakeNoRowButCountInTheCart)
 
     std::vector<QString> shown;
     for (const Layout::Row& row : m_layout.GetRows()) {
-        if (row.item) {
-            shown.push_back(row.item->GetName());
+        if (const CShopItem* item = ItemOf(row)) {
+            shown.push_back(item->GetName());
         }
     }
     EXPECT_EQ(shown, (std::vector<QString>{"Apples", "Cheese", "Dates", "Eggs"}));
@@ -174,8 +174,8 @@ TEST_F(CListLayoutTest, OnlyTheCurrentCategoryIsShownAndTotalled)
         Layout();
         std::vector<QString> shown;
         for (const Layout::Row& row : m_layout.GetRows()) {
-            if (row.item) {
-                shown.push_back(row.item->GetName());
+            if (const CShopItem* item = ItemOf(row)) {
+                shown.push_back(item->GetName());
             }
         }
         EXPECT_EQ(shown, c.shown);
@@ -246,7 +246,7 @@ TEST_F(CListLayoutTest, TheWalkStartsAtTheTopIndexAndClearsOnlyTheRowsOfSkippedE
     m_layout.SetTopIndex(1);
     Layout();
     ASSERT_EQ(FilledRows(), 2);
-    EXPECT_EQ(m_layout.GetRows()[0].item->GetName(), QStringLiteral("C"));
+    EXPECT_EQ(ItemOf(m_layout.GetRows()[0])->GetName(), QStringLiteral("C"));
     EXPECT_TRUE(b.GetRowRect().IsNull());
     EXPECT_EQ(b.GetPriceRect(), (CRect{5, 6, 7, 8}));
 
@@ -387,6 +387,88 @@ TEST(ListTextsTest, MoneyTextsFollowTheUsersLocale)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(ListTexts::PriceCellText(chosen, true), QStringLiteral("$1.25"));
     EXPECT_EQ(ListTexts::PriceCellText(chosen, false), QStringLiteral("$0.00"));
+}
+
+} // namespace
+
+namespace {
+
+class CListLayoutHitTest : public ListFixture
+{
+};
+
+TEST_F(CListLayoutHitTest, ItemAtIndexCountsFromTheStartAndGivesNoneAtTheEnd)
+{
+    EXPECT_EQ(ItemAtIndex(m_items, 0), nullptr);
+    Add(QStringLiteral("A"));
+    Add(QStringLiteral("B"));
+    for (int32_t index : {-5, 0}) {
+        EXPECT_EQ(ItemAtIndex(m_items, index)->GetName(), QStringLiteral("A")) << index;
+    }
+    EXPECT_EQ(ItemAtIndex(m_items, 1)->GetName(), QStringLiteral("B"));
+    EXPECT_EQ(ItemAtIndex(m_items, 2), nullptr);
+}
+
+TEST_F(CListLayoutHitTest, CountsInACategoryLeaveOutQuantityZeroUnlessChoosing)
+{
+    Add(QStringLiteral("Milk")).SetCategories(QStringLiteral("+Dairy+"));
+    Add(QStringLiteral("Cream"), 1.0f, 0.0f).SetCategories(QStringLiteral("+Dairy+"));
+    Add(QStringLiteral("Soap"));
+    Add(QStringLiteral("Salt"), 1.0f, 0.0f);
+    struct Case
+    {
+        const char* category;
+        bool choosing;
+        int32_t count;
+    };
+    for (const Case& c :
+         {Case{"*", false, 2}, Case{"*", true, 4}, Case{"Dairy", false, 1}, Case{"Dairy", true, 2},
+          Case{"", false, 1}, Case{"", true, 2}, Case{"dairy", false, 0}}) {
+        SCOPED_TRACE(std::string(c.category) + (c.choosing ? " choosing" : ""));
+        m_choosing = c.choosing;
+        EXPECT_EQ(CountInCategory(Source(), QString::fromLatin1(c.category)), c.count);
+    }
+}
+
+TEST_F(CListLayoutHitTest, TheFirstRowHoldingThePointWinsAndEdgesBelong)
+{
+    for (const char* name : {"A", "B", "C"}) {
+        Add(QString::fromLatin1(name));
+    }
+    Layout();
+    const std::vector<Layout::Row>& rows = m_layout.GetRows();
+    const CRect& p = m_layout.GetPaper();
+    EXPECT_EQ(m_layout.HitTest(m_items, p.left, rows[0].top), 0);
+    EXPECT_EQ(m_layout.HitTest(m_items, p.right, rows[1].top + 1), 1);
+    // The line between two rows belongs to both; the upper one is found first.
+    ASSERT_EQ(rows[0].bottom, rows[1].top);
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, rows[0].bottom), 0);
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, rows[2].bottom), 2);
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, rows[2].bottom + 1), -1);
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, rows[0].top - 1), -1);
+}
+
+TEST_F(CListLayoutHitTest, RowsOutlivedByTheirEntriesHitNothing)
+{
+    Add(QStringLiteral("A"));
+    CShopItem& hidden = Add(QStringLiteral("B"));
+    hidden.SetPurchased(true);
+    m_preferences.SetHidePurchased(true);
+    Layout();
+    const Layout::Row first = m_layout.GetRows()[0];
+    // A hidden entry's cleared rectangle holds no point, not even (0, 0).
+    EXPECT_EQ(m_layout.HitTest(m_items, 0, 0), -1);
+
+    // The list read again: the same names, not yet laid out.
+    m_items.RemoveAll();
+    Add(QStringLiteral("A"));
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, first.top + 1), -1);
+    m_items.RemoveAll();
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, first.top + 1), -1);
+    int32_t visited = 0;
+    m_layout.VisitRows(
+        m_items, [&visited](const Layout::Row&, CShopItem* item) { visited += item ? 1 : 0; });
+    EXPECT_EQ(visited, 0);
 }
 
 } // namespace

@@ -83,7 +83,7 @@ TEST_F(CListRendererTest, PaperRulesAndMarginLineLieWhereTheLayoutPutsThem)
     const QColor paper = ColorOf(m_preferences.PaperColor());
     const CRect& p = m_layout.GetPaper();
     const CListLayout::Row& empty = m_layout.GetRows()[3];
-    ASSERT_EQ(empty.item, nullptr);
+    ASSERT_EQ(ItemOf(empty), nullptr);
 
     // The whole image is paper, also beyond the client area.
     EXPECT_EQ(Pixel(kWidth + 20, kHeight + 10), paper);
@@ -109,13 +109,14 @@ TEST_F(CListRendererTest, APurchasedItemIsStruckThroughInThePriceColour)
     const CListLayout::Metrics& m = m_layout.GetMetrics();
     const int32_t left = m_layout.GetColumns().description.left + 2;
     for (const CListLayout::Row& row : m_layout.GetRows()) {
-        if (!row.item) {
+        const CShopItem* item = ItemOf(row);
+        if (!item) {
             continue;
         }
-        SCOPED_TRACE(row.item->GetName().toStdString());
+        SCOPED_TRACE(item->GetName().toStdString());
         const int32_t y = row.bottom - m.rowHeight / 2;
         const int32_t end = row.nameLeft + row.nameWidth + 2;
-        if (row.item->IsPurchased()) {
+        if (item->IsPurchased()) {
             EXPECT_EQ(Pixel(left, y), price);
             EXPECT_EQ(Pixel(end - 1, y), price);
             EXPECT_NE(Pixel(end, y), price);
@@ -140,13 +141,14 @@ TEST_F(CListRendererTest, TheCouponMarkIsStretchedIntoTheCouponColumn)
     const CRect& cpn = m_layout.GetColumns().cpn;
     const int32_t x = cpn.left + (cpn.Width() - m.couponWidth) / 2;
     for (const CListLayout::Row& row : m_layout.GetRows()) {
-        if (!row.item) {
+        const CShopItem* item = ItemOf(row);
+        if (!item) {
             continue;
         }
-        SCOPED_TRACE(row.item->GetName().toStdString());
+        SCOPED_TRACE(item->GetName().toStdString());
         const QColor centre =
             Pixel(x + m.couponWidth / 2, row.top - m.descent + 1 + (m.rowHeight - 1) / 2);
-        if (row.item->IsCoupon()) {
+        if (item->IsCoupon()) {
             EXPECT_EQ(centre, mark.pixelColor(mark.width() / 2, mark.height() / 2));
         } else {
             EXPECT_EQ(centre, ColorOf(m_preferences.PaperColor()));
