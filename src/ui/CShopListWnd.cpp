@@ -71,6 +71,38 @@ bool CShopListWnd::PageMoveUp(bool redraw)
     return AfterPageMove(m_layout.PageMoveUp(Source()), redraw);
 }
 
+bool CShopListWnd::RowMoveDown(bool redraw)
+{
+    const bool moved = m_layout.RowMoveDown(Source());
+    if (moved && redraw) {
+        Refresh();
+    }
+    return moved;
+}
+
+bool CShopListWnd::RowMoveUp(bool redraw)
+{
+    const bool moved = m_layout.RowMoveUp(Source());
+    if (moved && redraw) {
+        Refresh();
+    }
+    return moved;
+}
+
+void CShopListWnd::RouteCommand(uint32_t id)
+{
+    if (m_route) {
+        m_route(id);
+    } else {
+        OnCommand(id);
+    }
+}
+
+void CShopListWnd::MarkForRepaint(const CRect& rect)
+{
+    update(rect.left, rect.top, rect.Width() + 1, rect.Height() + 1);
+}
+
 bool CShopListWnd::AfterPageMove(bool moved, bool redraw)
 {
     if (moved) {
@@ -85,6 +117,11 @@ bool CShopListWnd::AfterPageMove(bool moved, bool redraw)
 bool CShopListWnd::HasShoppingTip(const CShopItem& item)
 {
     return m_data.TipMap().contains(item.GetName().toUpper());
+}
+
+void CShopListWnd::ShowShoppingTip(const QString&)
+{
+    // The tips file is not read yet (LoadShoppingTips), so no item has a tip to show.
 }
 
 bool CShopListWnd::LoadShoppingTips()
@@ -112,6 +149,9 @@ void CShopListWnd::ShowConflictCopyNotice(const QString& path)
 
 bool CShopListWnd::OnCommand(uint32_t id)
 {
+    if (OnPopupCommand(id)) {
+        return true;
+    }
     switch (id) {
     case CommandIds::kExit:
         m_data.SaveForExit();

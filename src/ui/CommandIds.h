@@ -7,10 +7,13 @@ namespace CommandIds {
 
 inline constexpr uint32_t kExit = 32775;
 inline constexpr uint32_t kSavePreferences = 32777;
+inline constexpr uint32_t kAddItem = 32783;
 inline constexpr uint32_t kPrevious = 32784;
 inline constexpr uint32_t kNext = 32785;
+inline constexpr uint32_t kSortItems = 32786;
 inline constexpr uint32_t kHelp = 32790;
 inline constexpr uint32_t kImport = 32800;
 inline constexpr uint32_t kExport = 32801;
+inline constexpr uint32_t kLocations = 32802;
 
 } // namespace CommandIds
