@@ -2,6 +2,7 @@
 
 #include "CListRenderer.h"
 #include "CommandIds.h"
+#include "SaveDelay.h"
 #include "Sounds.h"
 
 #include "graphics/CDibSection.h"
@@ -20,6 +21,7 @@ CShopListWnd::CShopListWnd(QWidget* parent)
     // Painting copies the whole image, so nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    m_data.SetSaveDelay(SaveDelayMs());
     m_data.LoadCurrentCategory();
     m_data.LoadStorageFile();
 }
