@@ -12,6 +12,9 @@ namespace {
 
 class ClickInjector final : public QObject
 {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -41,7 +44,8 @@ private:
 
 void Install()
 {
-    QCoreApplication::instance()->installEventFilter(new ClickInjector);
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new ClickInjector(application));
 }
 
 } // namespace

@@ -164,8 +164,9 @@ TEST(DesktopTest, AClickOnANameReachesTheStorageFileWithTheDelayedSave)
     const bool saved = WaitUntil([&] { return StorageText().contains(purchased); });
     ::kill(pid_t(program.processId()), SIGTERM);
     ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_TRUE(saved) << program.readAllStandardError().toStdString();
-    EXPECT_EQ(program.exitCode(), 0);
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_TRUE(saved) << errors;
+    EXPECT_EQ(program.exitCode(), 0) << errors;
     EXPECT_TRUE(StorageText().contains(purchased));
 }
 

@@ -117,7 +117,8 @@ TEST_F(TapTargetTest, OnAFullPageTheQtyTitleLiesInTheEmptyRows)
         Add(QStringLiteral("Item %1").arg(i));
     }
     // Half a row to spare below the last row.
-    Layout(HeightForRows(4) + m_layout.GetMetrics().rowHeight / 2);
+    const int32_t height = HeightForRows(4);
+    Layout(height + m_layout.GetMetrics().rowHeight / 2);
     ASSERT_EQ(FilledRows(), 4);
     const CRect& qtyColumn = m_layout.GetColumns().qty;
     EXPECT_EQ(Find({qtyColumn.left + 2, qtyColumn.top + 2}).kind, Kind::EmptyRows);
