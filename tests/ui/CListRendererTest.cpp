@@ -5,10 +5,12 @@
 #include "graphics/CPicture.h"
 #include "platform/ResourceModule.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,19 @@ protected:
             }
         }
         return rightmost;
+    }
+
+    // The first line of the area holding a pixel not in `background`, or -1.
+    int32_t TopmostInk(const CRect& r, const QColor& background) const
+    {
+        for (int32_t y = r.top; y < r.bottom; ++y) {
+            for (int32_t x = r.left; x < r.right; ++x) {
+                if (Pixel(x, y) != background) {
+                    return y;
+                }
+            }
+        }
+        return -1;
     }
 
     CShopItem* m_milk = nullptr;
@@ -130,6 +145,33 @@ TEST_F(CListRendererTest, APurchasedItemIsStruckThroughInThePriceColour)
     Render();
     const CListLayout::Row& bread = m_layout.GetRows()[1];
     EXPECT_NE(Pixel(left, bread.bottom - m.rowHeight / 2), price);
+}
+
+TEST_F(CListRendererTest, AccentsOverCapitalsFitInTheirRow)
+{
+    m_items.RemoveAll();
+    Add(QStringLiteral("\u00c9clairs"));
+    Add(QStringLiteral("Eclairs"));
+    Add(QStringLiteral("\u00c5land cheese"));
+    Render();
+    const QColor paper = ColorOf(m_preferences.PaperColor());
+    const QFontMetrics names(CListFonts::FromPreferences(m_preferences).description, &m_image);
+    std::vector<int32_t> above; // how far below its row's top each capital's ink starts
+    for (int32_t i = 0; i < 3; ++i) {
+        const CListLayout::Row& row = m_layout.GetRows()[size_t(i)];
+        const QChar capital = ItemOf(row)->GetName().front();
+        const int32_t top = TopmostInk(
+            {row.nameLeft, row.top, row.nameLeft + names.horizontalAdvance(capital), row.bottom},
+            paper);
+        ASSERT_GE(top, row.top) << i;
+        above.push_back(top - row.top);
+    }
+    // Drawn whole: the accents rise above the capital and stop short of the
+    // row's top, where the clip would have cut them.
+    EXPECT_GT(above[0], 0);
+    EXPECT_GT(above[2], 0);
+    EXPECT_LE(above[0], above[1] - 2);
+    EXPECT_LE(above[2], above[1] - 2);
 }
 
 TEST_F(CListRendererTest, TheCouponMarkIsStretchedIntoTheCouponColumn)
