@@ -128,6 +128,8 @@ public:
     // While the storage file or a list file is read or written, its waits and
     // boxes included; a reload asked for meanwhile runs afterwards.
     bool IsBusy() const { return m_busy > 0; }
+    // Shortens the delay of ScheduleSave (kSaveDelayMs unless set).
+    void SetSaveDelay(int milliseconds) { m_saveTimer.setInterval(milliseconds); }
     // kSaveTimerId while a save is pending, else 0.
     uint32_t SaveTimer() const;
     // The save timer's expiry.

@@ -2,6 +2,7 @@
 
 #include "CListRenderer.h"
 #include "CommandIds.h"
+#include "SaveDelay.h"
 #include "Sounds.h"
 
 #include "graphics/CDibSection.h"
@@ -22,6 +23,7 @@ CShopListWnd::CShopListWnd(QWidget* parent)
     // Painting copies the whole image, so nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    m_data.SetSaveDelay(SaveDelayMs());
     m_data.LoadCurrentCategory();
     m_data.LoadStorageFile();
 }
@@ -73,6 +75,38 @@ bool CShopListWnd::PageMoveUp(bool redraw)
     return AfterPageMove(m_layout.PageMoveUp(Source()), redraw);
 }
 
+bool CShopListWnd::RowMoveDown(bool redraw)
+{
+    const bool moved = m_layout.RowMoveDown(Source());
+    if (moved && redraw) {
+        Refresh();
+    }
+    return moved;
+}
+
+bool CShopListWnd::RowMoveUp(bool redraw)
+{
+    const bool moved = m_layout.RowMoveUp(Source());
+    if (moved && redraw) {
+        Refresh();
+    }
+    return moved;
+}
+
+void CShopListWnd::RouteCommand(uint32_t id)
+{
+    if (m_route) {
+        m_route(id);
+    } else {
+        OnCommand(id);
+    }
+}
+
+void CShopListWnd::MarkForRepaint(const CRect& rect)
+{
+    update(rect.left, rect.top, rect.Width() + 1, rect.Height() + 1);
+}
+
 bool CShopListWnd::AfterPageMove(bool moved, bool redraw)
 {
     if (moved) {
@@ -95,6 +129,11 @@ bool CShopListWnd::HasShoppingTip(const CShopItem& item)
         return false;
     }
     return tips.contains(item.GetName().toUpper());
+}
+
+void CShopListWnd::ShowShoppingTip(const QString&)
+{
+    // The tips file is not read yet (LoadShoppingTips), so no item has a tip to show.
 }
 
 bool CShopListWnd::LoadShoppingTips()
@@ -120,6 +159,9 @@ void CShopListWnd::ShowConflictCopyNotice(const QString& path)
 
 bool CShopListWnd::OnCommand(uint32_t id)
 {
+    if (OnPopupCommand(id)) {
+        return true;
+    }
     switch (id) {
     case CommandIds::kExit:
         m_data.SaveForExit();

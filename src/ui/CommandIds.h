@@ -17,6 +17,7 @@ inline constexpr uint32_t kChooseItems = 32789;
 inline constexpr uint32_t kHelp = 32790;
 inline constexpr uint32_t kImport = 32800;
 inline constexpr uint32_t kExport = 32801;
+inline constexpr uint32_t kLocations = 32802;
 inline constexpr uint32_t kHideShow = 32804;
 // Sent by the platform; the list takes them and does nothing.
 inline constexpr uint32_t kIgnoredPrint = 57607;

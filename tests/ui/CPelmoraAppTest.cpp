@@ -267,8 +267,7 @@ TEST_F(CPelmoraAppTest, NextAndPreviousTurnPagesWithTheirSound)
     ASSERT_GT(rows, 0);
     Frame().RouteCommand(32785);
     EXPECT_EQ(List().Layout().TopIndex(), rows);
-    EXPECT_EQ(List().Layout().GetRows()[0].item->GetName(),
-              QStringLiteral("Item %1").arg(rows, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(RowName(0), QStringLiteral("Item %1").arg(rows, 2, 10, QLatin1Char('0')));
     Frame().RouteCommand(32784);
     EXPECT_EQ(List().Layout().TopIndex(), 0);
     Frame().RouteCommand(32784);
@@ -313,7 +312,7 @@ TEST_F(CPelmoraAppTest, ImportAndExportGoThroughTheFileDialogs)
     dialogs.answer = other;
     Frame().RouteCommand(32800);
     ASSERT_EQ(List().Data().ItemList().GetCount(), 2);
-    EXPECT_EQ(List().Layout().GetRows()[1].item->GetName(), QStringLiteral("Tea"));
+    EXPECT_EQ(RowName(1), QStringLiteral("Tea"));
 
     const QString exported = QDir(TestHome::Path()).filePath(QStringLiteral("export.csv"));
     dialogs.answer = exported;
@@ -370,7 +369,7 @@ TEST_F(CPelmoraAppTest, AStorageFileReplacedByAnotherProgramIsReloaded)
     EXPECT_EQ(List().Data().ItemList().GetCount(), 12); // the reload is posted, not done
     QCoreApplication::sendPostedEvents(&Frame());
     ASSERT_EQ(List().Data().ItemList().GetCount(), 1);
-    EXPECT_EQ(List().Layout().GetRows()[0].item->GetName(), QStringLiteral("Soup"));
+    EXPECT_EQ(RowName(0), QStringLiteral("Soup"));
 }
 
 TEST_F(CPelmoraAppTest, LeavingTheProgramMarksAPocketCookImportOnlyWhenItIsInstalled)

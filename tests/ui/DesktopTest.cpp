@@ -1,13 +1,20 @@
 #include "QtPrinters.h"
 #include "SampleList.h"
 
+#include "core/CShopItemList.h"
+#include "graphics/Tahoma.h"
+#include "platform/RegistryStore.h"
+#include "storage/CPreferences.h"
+#include "ui/CListRenderer.h"
 #include "ui/CQuitSignals.h"
 #include "ui/CSingleInstance.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -112,6 +119,55 @@ TEST(DesktopTest, SigtermClosesTheWindowSoTheListIsSavedAndASecondStartDefersToT
     EXPECT_EQ(first.exitCode(), 0);
     // Written by the program: six decimals, UTF-16.
     EXPECT_TRUE(StorageText().contains(QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,0,")));
+}
+
+// The centre of the first row's name on the handheld-sized page, laid out as
+// the program lays it out.
+QPoint FirstNameCentre(const QString& name)
+{
+    RegisterTahoma();
+    CShopItemList items;
+    const QString unit;
+    items.AddTail(CShopItem(name, 1.0f, 1.0f, &unit, false, false, false, false));
+    const CPreferences preferences;
+    const QString all = QStringLiteral("*");
+    QImage image(240, 294, QImage::Format_RGB32);
+    CListLayout layout;
+    CListRenderer::Render(image, layout, {items, preferences, all, false}, 240, 294, {});
+    const CRect& cell = items.begin()->GetDescriptionRect();
+    // What the preferences and the item wrote is committed, so that the
+    // program does not wait for this process's open write.
+    RegistryStore::Shutdown();
+    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
+
+TEST(DesktopTest, AClickOnANameReachesTheStorageFileWithTheDelayedSave)
+{
+    WriteStorageFile(SampleLines());
+    const QPoint milk = FirstNameCentre(QStringLiteral("Milk"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PELMORA_SAVE_DELAY_MS"), QStringLiteral("100"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CLICK_INJECTOR));
+    environment.insert(QStringLiteral("PELMORA_TEST_CLICK"),
+                       QStringLiteral("%1,%2").arg(milk.x()).arg(milk.y()));
+    // A sanitized build's runtime need not come first for the injector.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":verify_asan_link_order=0"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(kProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    ASSERT_TRUE(program.waitForStarted());
+
+    // Purchased in the file, written by the delayed save while the program runs.
+    const QString purchased = QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,1,");
+    const bool saved = WaitUntil([&] { return StorageText().contains(purchased); });
+    ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_TRUE(saved) << errors;
+    EXPECT_EQ(program.exitCode(), 0) << errors;
+    EXPECT_TRUE(StorageText().contains(purchased));
 }
 
 TEST(DesktopTest, QuitSignalsArriveOnTheEventLoop)
