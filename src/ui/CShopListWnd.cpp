@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <utility>
+
 CShopListWnd::CShopListWnd(QWidget* parent)
     : QWidget(parent), m_data(*this), m_qtFileDialogs(this), m_fileDialogs(&m_qtFileDialogs)
 {
@@ -87,6 +89,16 @@ bool CShopListWnd::HasShoppingTip(const CShopItem& item)
     return m_data.TipMap().contains(item.GetName().toUpper());
 }
 
+void CShopListWnd::SaveAtEnd()
+{
+    if (std::exchange(m_savedAtEnd, true)) {
+        return;
+    }
+    if (const QString notice = m_data.SaveOrRescue(); !notice.isEmpty()) {
+        ShowMessage(notice);
+    }
+}
+
 bool CShopListWnd::LoadShoppingTips()
 {
     return false;
@@ -114,7 +126,8 @@ bool CShopListWnd::OnCommand(uint32_t id)
 {
     switch (id) {
     case CommandIds::kExit:
-        m_data.SaveForExit();
+        SaveAtEnd();
+        m_data.Preferences().SaveOptions();
         QCoreApplication::exit(0);
         return true;
     case CommandIds::kSavePreferences:

@@ -36,6 +36,10 @@ public:
     bool PageMoveUp(bool redraw);
 
     bool HasShoppingTip(const CShopItem& item);
+    // The last save before the program ends (Exit, the frame's close): the
+    // list is written, or kept in a rescue copy when that fails, and the
+    // user told what happened. Only the first call saves.
+    void SaveAtEnd();
     // Import and Export ask these (tests answer them).
     void SetFileDialogs(IFileDialogs& dialogs) { m_fileDialogs = &dialogs; }
 
@@ -61,4 +65,5 @@ private:
     QImage m_image;
     CQtFileDialogs m_qtFileDialogs;
     IFileDialogs* m_fileDialogs;
+    bool m_savedAtEnd = false;
 };
