@@ -43,6 +43,8 @@ public:
     // Upper-cased tip title to tip text.
     QMap<QString, QString>& TipMap() { return m_tipMap; }
     bool IsExiting() const { return m_exiting; }
+    // The program ends through its Exit command: a save then opens no dialog.
+    void MarkExiting() { m_exiting = true; }
     bool IsChoosing() const { return m_choosing; }
     void SetChoosing(bool on) { m_choosing = on; }
     bool IsImportPending() const { return m_importPending; }

@@ -297,7 +297,7 @@ void CMainFrame::changeEvent(QEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    m_listWnd.Data().WriteListFile();
+    m_listWnd.SaveAtEnd();
     event->accept();
 }
 

@@ -16,6 +16,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 CShopListWnd::CShopListWnd(QWidget* parent)
     : QWidget(parent), m_data(*this), m_qtFileDialogs(this), m_fileDialogs(&m_qtFileDialogs)
@@ -136,6 +137,16 @@ void CShopListWnd::ShowShoppingTip(const QString&)
     // The tips file is not read yet (LoadShoppingTips), so no item has a tip to show.
 }
 
+void CShopListWnd::SaveAtEnd()
+{
+    if (std::exchange(m_savedAtEnd, true)) {
+        return;
+    }
+    if (const QString notice = m_data.SaveOrRescue(); !notice.isEmpty()) {
+        ShowMessage(notice);
+    }
+}
+
 bool CShopListWnd::LoadShoppingTips()
 {
     return false;
@@ -164,7 +175,9 @@ bool CShopListWnd::OnCommand(uint32_t id)
     }
     switch (id) {
     case CommandIds::kExit:
-        m_data.SaveForExit();
+        m_data.MarkExiting();
+        SaveAtEnd();
+        m_data.Preferences().SaveOptions();
         QCoreApplication::exit(0);
         return true;
     case CommandIds::kSavePreferences:

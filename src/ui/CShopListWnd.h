@@ -70,6 +70,10 @@ public:
     // Where the commands the window gives itself go (its pop-up menus, the
     // column titles, the "+" key): the frame's route; without one, the window.
     void SetCommandRoute(std::function<void(uint32_t id)> route) { m_route = std::move(route); }
+    // The last save before the program ends (Exit, the frame's close): the
+    // list is written, or kept in a rescue copy when that fails, and the
+    // user told what happened. Only the first call saves.
+    void SaveAtEnd();
     // Import and Export ask these (tests answer them).
     void SetFileDialogs(IFileDialogs& dialogs) { m_fileDialogs = &dialogs; }
 
@@ -137,4 +141,5 @@ private:
     QString m_locationItemName;
     // Wheel turns not yet worth a notch.
     int32_t m_wheelDelta = 0;
+    bool m_savedAtEnd = false;
 };

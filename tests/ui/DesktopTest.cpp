@@ -1,3 +1,5 @@
+#include "FreshStore.h"
+#include "ProgramProcess.h"
 #include "QtPrinters.h"
 #include "SampleList.h"
 
@@ -10,9 +12,11 @@
 #include "ui/CSingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -39,22 +43,6 @@ ProgramRun RunProgram(const QStringList& arguments)
     process.waitForFinished(30000);
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-// Whether the process has its own handler for SIGTERM yet (Linux).
-bool CatchesSigterm(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:")) {
-            const quint64 caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
-            return caught & (quint64(1) << (SIGTERM - 1));
-        }
-    }
-    return false;
 }
 
 bool WaitUntil(const std::function<bool()>& condition)
@@ -106,7 +94,7 @@ TEST(DesktopTest, SigtermClosesTheWindowSoTheListIsSavedAndASecondStartDefersToT
     QProcess first;
     first.start(kProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
     ASSERT_TRUE(first.waitForStarted());
-    ASSERT_TRUE(WaitUntil([&] { return CatchesSigterm(first.processId()); }));
+    ASSERT_TRUE(WaitUntil([&] { return ProgramProcess::Catches(first.processId(), SIGTERM); }));
 
     const ProgramRun second =
         RunProgram({QStringLiteral("-platform"), QStringLiteral("offscreen")});
@@ -170,9 +158,47 @@ TEST(DesktopTest, AClickOnANameReachesTheStorageFileWithTheDelayedSave)
     EXPECT_TRUE(StorageText().contains(purchased));
 }
 
+TEST(DesktopTest, EachQuitSignalEndsTheProgramWithTheListSavedEvenUnderAStartUpBox)
+{
+    const QString documents = QFileInfo(SampleStoragePath()).absolutePath();
+    for (bool startUpBox : {false, true}) {
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(testing::Message() << "signal " << signal << ", box " << startUpBox);
+            QDir(documents).removeRecursively();
+            QDir().mkpath(documents);
+            QStringList lines = SampleLines();
+            if (startUpBox) {
+                // A quantity of -1 stops the read with a box, which nobody answers.
+                lines << QStringLiteral("\"Broken\",\"\",-1,1.00,0,0,\"\"");
+            }
+            WriteStorageFile(lines);
+            QProcess program;
+            program.start(kProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+            ASSERT_TRUE(program.waitForStarted());
+            const qint64 pid = program.processId();
+            // Once the box is up: the file it tells of is kept before it shows.
+            ASSERT_TRUE(WaitUntil([&] {
+                const bool boxReady =
+                    !startUpBox ||
+                    !QDir(documents).entryList({QStringLiteral("Pelmora.unread-*")}).isEmpty();
+                return boxReady && ProgramProcess::Catches(pid, signal) &&
+                       ProgramProcess::WaitsForEvents(pid);
+            }));
+
+            ::kill(pid_t(pid), signal);
+            ASSERT_TRUE(program.waitForFinished(10000));
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), 0);
+            EXPECT_TRUE(
+                StorageText().contains(QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,0,")));
+            EXPECT_TRUE(ProgramProcess::StoreIsIntact(FreshStore::StorePath()));
+        }
+    }
+}
+
 TEST(DesktopTest, QuitSignalsArriveOnTheEventLoop)
 {
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         int calls = 0;
         CQuitSignals quitSignals([&calls] { ++calls; });
