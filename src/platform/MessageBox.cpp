@@ -50,3 +50,8 @@ void SetQuitting(bool quitting)
 {
     g_quitting = quitting;
 }
+
+bool IsQuitting()
+{
+    return g_quitting;
+}

@@ -34,3 +34,4 @@ MessageHandler SetMessageHandler(MessageHandler handler);
 // shown any more, its text goes to standard error, and every box, one still
 // open included, gives the answer that changes nothing.
 void SetQuitting(bool quitting);
+bool IsQuitting();
