@@ -142,6 +142,15 @@ bool CShopListWnd::OnCommand(uint32_t id)
     case CommandIds::kExport:
         m_data.Export(*m_fileDialogs);
         return true;
+    case CommandIds::kDeleteMemorizedItems:
+        DeleteMemorizedItems();
+        return true;
+    case CommandIds::kDisplay:
+        EditDisplaySettings();
+        return true;
+    case CommandIds::kTaxRate:
+        EditTaxRate();
+        return true;
     default:
         return false;
     }
@@ -156,6 +165,9 @@ bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState&)
     case CommandIds::kNext:
     case CommandIds::kImport:
     case CommandIds::kExport:
+    case CommandIds::kDeleteMemorizedItems:
+    case CommandIds::kDisplay:
+    case CommandIds::kTaxRate:
         return true;
     default:
         return false;

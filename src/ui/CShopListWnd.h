@@ -36,6 +36,15 @@ public:
     bool PageMoveUp(bool redraw);
 
     bool HasShoppingTip(const CShopItem& item);
+
+    // The editor of one named list of the catalogue (CNamedList's names);
+    // after the categories, the category list is reloaded from the registry.
+    void EditNamedList(const QString& listName);
+    // The list is saved before and after, so that the storage file holds
+    // the catalogue without the deleted items.
+    void DeleteMemorizedItems();
+    void EditDisplaySettings();
+    void EditTaxRate();
     // Import and Export ask these (tests answer them).
     void SetFileDialogs(IFileDialogs& dialogs) { m_fileDialogs = &dialogs; }
 

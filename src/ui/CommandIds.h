@@ -9,8 +9,14 @@ inline constexpr uint32_t kExit = 32775;
 inline constexpr uint32_t kSavePreferences = 32777;
 inline constexpr uint32_t kPrevious = 32784;
 inline constexpr uint32_t kNext = 32785;
+inline constexpr uint32_t kDeleteMemorizedItems = 32788;
 inline constexpr uint32_t kHelp = 32790;
+inline constexpr uint32_t kUnitTypes = 32798;
+inline constexpr uint32_t kCategories = 32799;
 inline constexpr uint32_t kImport = 32800;
 inline constexpr uint32_t kExport = 32801;
+inline constexpr uint32_t kLocations = 32802;
+inline constexpr uint32_t kDisplay = 32803;
+inline constexpr uint32_t kTaxRate = 32805;
 
 } // namespace CommandIds
