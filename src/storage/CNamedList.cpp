@@ -17,8 +17,7 @@ QString CNamedList::KeyPath() const
 
 QStringList CNamedList::Names() const
 {
-    CQvRegistry key(HKEY_LOCAL_MACHINE, KeyPath());
-    return CatalogueNames::SortedSubKeys(key);
+    return CatalogueNames::SortedSubKeys(CQvRegistry(HKEY_LOCAL_MACHINE, KeyPath()));
 }
 
 CNamedList::Refusal CNamedList::Check(const QString& name) const

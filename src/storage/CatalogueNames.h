@@ -13,6 +13,6 @@ bool LessNoCase(const QString& a, const QString& b);
 void SortNoCase(QStringList& names);
 
 // The names of the subkeys of `key`, sorted ignoring letter case.
-QStringList SortedSubKeys(CQvRegistry& key);
+QStringList SortedSubKeys(const CQvRegistry& key);
 
 } // namespace CatalogueNames

@@ -9,8 +9,7 @@ namespace MemorizedItems {
 
 QStringList Names()
 {
-    CQvRegistry items(HKEY_LOCAL_MACHINE, CatalogueKeys::kItems);
-    return CatalogueNames::SortedSubKeys(items);
+    return CatalogueNames::SortedSubKeys(CQvRegistry(HKEY_LOCAL_MACHINE, CatalogueKeys::kItems));
 }
 
 int Delete(const QStringList& names)
