@@ -34,8 +34,8 @@ CModifyDlg::CModifyDlg(QWidget* parent) : QDialog(parent)
     }
     connect(m_name, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_add->setEnabled(!text.isEmpty()); });
-    connect(m_add, &QPushButton::clicked, this, &CModifyDlg::OnAdd);
-    connect(remove, &QPushButton::clicked, this, &CModifyDlg::OnDelete);
+    connect(m_add, &QPushButton::clicked, this, [this] { AddTypedName(); });
+    connect(remove, &QPushButton::clicked, this, &CModifyDlg::DeleteSelected);
 }
 
 int CModifyDlg::exec()
@@ -71,12 +71,7 @@ bool CModifyDlg::AddTypedName()
     return true;
 }
 
-void CModifyDlg::OnAdd()
-{
-    AddTypedName();
-}
-
-void CModifyDlg::OnDelete()
+void CModifyDlg::DeleteSelected()
 {
     const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
     if (selected.isEmpty()) {

@@ -23,19 +23,17 @@ public:
     // and the dialog is cancelled at once.
     int exec() override;
 
-    // The Add button: the typed name joins the list.
-    void OnAdd();
-    // The Delete button: the selected name leaves the list.
-    void OnDelete();
-
 protected:
     // A typed name is added as by Add before the dialog closes.
     void accept() override;
 
 private:
     void FillTree();
-    // False when the name was refused and stays in the field.
+    // The Add button: the typed name joins the list. False when the name was
+    // refused and stays in the field.
     bool AddTypedName();
+    // The Delete button: the selected name leaves the list.
+    void DeleteSelected();
 
     QString m_listName;
     QLineEdit* m_name = nullptr;

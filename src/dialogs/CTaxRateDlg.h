@@ -16,14 +16,13 @@ public:
     // The last rate read from the field.
     float Rate() const { return m_rate; }
 
-    // The arrows reported `step`: -1 up, +1 down.
-    void OnStep(int step);
-
 protected:
     // Closes only once the field holds a number from 0 to 100.
     void accept() override;
 
 private:
+    // The arrows reported `step`: -1 up, +1 down.
+    void OnStep(int step);
     // Reads the field into the rate; a number outside 0 to 100 still counts
     // as read. False, after telling the user, unless it held one in range.
     bool ReadRate();
