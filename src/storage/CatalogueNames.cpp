@@ -1,7 +1,6 @@
 #include "CatalogueNames.h"
 
-#include "core/CQvRegistry.h"
-#include "platform/RegistryStore.h"
+#include "SubKeyNames.h"
 
 #include <algorithm>
 
@@ -23,15 +22,7 @@ void SortNoCase(QStringList& names)
 
 QStringList SortedSubKeys(const CQvRegistry& key)
 {
-    // Straight from the store: tens of thousands of names are not worth a
-    // copy each through CQvString.
-    RegistryStore& store = RegistryStore::Instance();
-    QStringList names;
-    names.reserve(store.SubKeyCount(key.GetKey()));
-    QString name;
-    while (store.EnumKey(key.GetKey(), static_cast<uint32_t>(names.size()), &name)) {
-        names << name;
-    }
+    QStringList names = SubKeyNames(key);
     SortNoCase(names);
     return names;
 }

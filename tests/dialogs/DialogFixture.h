@@ -1,12 +1,12 @@
 #pragma once
 
 #include "FreshStore.h"
-#include "SubKeyNames.h"
 
 #include "core/CQvRegistry.h"
 #include "dialogs/DialogBuilder.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceModule.h"
+#include "storage/SubKeyNames.h"
 
 #include <QDialog>
 #include <QListWidget>
@@ -67,7 +67,8 @@ protected:
     // The keys below `path` of HKEY_LOCAL_MACHINE "Software\Kestrune\Pelmora", as stored.
     static QStringList KeyNames(const QString& path)
     {
-        return SubKeyNames(QStringLiteral("Software\\Kestrune\\Pelmora\\") + path);
+        return SubKeyNames(CQvRegistry(HKEY_LOCAL_MACHINE,
+                                       QStringLiteral("Software\\Kestrune\\Pelmora\\") + path));
     }
     static void AddKeys(const QString& path, const QStringList& names)
     {

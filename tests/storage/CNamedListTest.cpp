@@ -1,8 +1,8 @@
 #include "FreshStore.h"
-#include "SubKeyNames.h"
 
 #include "core/CQvRegistry.h"
 #include "storage/CNamedList.h"
+#include "storage/SubKeyNames.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,7 @@ protected:
     {
         return CQvRegistry(HKEY_LOCAL_MACHINE, kRoot + u'\\' + listName);
     }
-    static QStringList KeyNames(const QString& listName)
-    {
-        return SubKeyNames(kRoot + u'\\' + listName);
-    }
+    static QStringList KeyNames(const QString& listName) { return SubKeyNames(ListKey(listName)); }
 };
 
 } // namespace

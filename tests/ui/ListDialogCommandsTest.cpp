@@ -1,7 +1,7 @@
 #include "AppFixture.h"
-#include "SubKeyNames.h"
 
 #include "dialogs/DialogBuilder.h"
+#include "storage/SubKeyNames.h"
 #include "ui/ListTexts.h"
 
 #include <QApplication>
@@ -60,7 +60,8 @@ protected:
 
     static QStringList KeyNames(const QString& list)
     {
-        return SubKeyNames(QStringLiteral("Software\\Kestrune\\Pelmora\\") + list);
+        return SubKeyNames(CQvRegistry(HKEY_LOCAL_MACHINE,
+                                       QStringLiteral("Software\\Kestrune\\Pelmora\\") + list));
     }
 
     QStringList CategoryNames()
