@@ -5,6 +5,7 @@
 #include "IndeterminatePicture.h"
 
 #include "platform/DataPaths.h"
+#include "storage/CNamedList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -260,16 +261,35 @@ void CMainFrame::OnReloadMessage()
 
 bool CMainFrame::OnCommand(uint32_t id)
 {
-    if (id == CommandIds::kHelp) {
+    switch (id) {
+    case CommandIds::kHelp:
         OpenHelp();
         return true;
+    case CommandIds::kCategories:
+        m_listWnd.EditNamedList(CNamedList::kCategories);
+        return true;
+    case CommandIds::kUnitTypes:
+        m_listWnd.EditNamedList(CNamedList::kUnits);
+        return true;
+    case CommandIds::kLocations:
+        m_listWnd.EditNamedList(CNamedList::kLocations);
+        return true;
+    default:
+        return false;
     }
-    return false;
 }
 
 bool CMainFrame::OnUpdateCommand(uint32_t id, CCommandState&)
 {
-    return id == CommandIds::kHelp;
+    switch (id) {
+    case CommandIds::kHelp:
+    case CommandIds::kCategories:
+    case CommandIds::kUnitTypes:
+    case CommandIds::kLocations:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CMainFrame::event(QEvent* event)

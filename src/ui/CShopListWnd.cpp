@@ -216,6 +216,15 @@ bool CShopListWnd::OnCommand(uint32_t id)
     case CommandIds::kIgnoredPrint:
     case CommandIds::kIgnoredPlatform:
         return true;
+    case CommandIds::kDeleteMemorizedItems:
+        DeleteMemorizedItems();
+        return true;
+    case CommandIds::kDisplay:
+        EditDisplaySettings();
+        return true;
+    case CommandIds::kTaxRate:
+        EditTaxRate();
+        return true;
     default:
         return false;
     }
@@ -241,6 +250,9 @@ bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState& state)
     case CommandIds::kSortItems:
     case CommandIds::kIgnoredPrint:
     case CommandIds::kIgnoredPlatform:
+    case CommandIds::kDeleteMemorizedItems:
+    case CommandIds::kDisplay:
+    case CommandIds::kTaxRate:
         return true;
     default:
         return false;

@@ -74,6 +74,14 @@ public:
     // list is written, or kept in a rescue copy when that fails, and the
     // user told what happened. Only the first call saves.
     void SaveAtEnd();
+    // The editor of one named list of the catalogue (CNamedList's names);
+    // after the categories, the category list is reloaded from the registry.
+    void EditNamedList(const QString& listName);
+    // The list is saved before and after, so that the storage file holds
+    // the catalogue without the deleted items.
+    void DeleteMemorizedItems();
+    void EditDisplaySettings();
+    void EditTaxRate();
     // Import and Export ask these (tests answer them).
     void SetFileDialogs(IFileDialogs& dialogs) { m_fileDialogs = &dialogs; }
 

@@ -249,8 +249,7 @@ TEST_F(CPelmoraAppTest, CommandsWithoutAHandlerYetAreDisabled)
         ASSERT_NE(Frame().Action(id), nullptr);
         EXPECT_TRUE(Frame().Action(id)->isEnabled());
     }
-    for (uint32_t id :
-         {32795u, 32798u, 32799u, 32802u, 32776u, 32787u, 32803u, 32805u, 32788u, 57664u}) {
+    for (uint32_t id : {32795u, 32776u, 32787u, 57664u}) {
         SCOPED_TRACE(id);
         ASSERT_NE(Frame().Action(id), nullptr);
         EXPECT_FALSE(Frame().Action(id)->isEnabled());
