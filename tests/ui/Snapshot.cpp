@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QLocale>
 
 #include <cstdio>
@@ -40,6 +39,6 @@ int main(int argc, char* argv[])
         app.ExitInstance();
     }
     RegistryStore::Shutdown();
-    QDir(TestHome::Path()).removeRecursively();
+    TestHome::Remove();
     return saved ? 0 : 1;
 }
