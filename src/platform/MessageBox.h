@@ -7,8 +7,21 @@
 // Every message box of the program goes through here, so that tests can answer
 // them. The window layer installs the handler that shows a real box; without
 // one the text goes to standard error and the default answer is given.
-enum class MsgButtons { Ok, OkCancel, YesNo, RetryCancel };
-enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
+enum class MsgButtons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    RetryCancel
+};
+enum class MsgAnswer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No,
+    Retry
+};
 
 using MessageHandler = std::function<MsgAnswer(const QString& text, MsgButtons buttons)>;
 
