@@ -8,7 +8,7 @@ ASAN_BUILD := build-asan
 # when a build folder is first configured.
 WERROR ?= OFF
 
-.PHONY: run test build deps bench format format-check clean
+.PHONY: run test build deps bench format format-check tidy clean
 
 deps:
 	@tools/install-deps.sh
@@ -40,6 +40,10 @@ format:
 
 format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# clang-tidy (.clang-tidy) over src/ with the compile commands of build/.
+tidy: deps $(BUILD)/build.ninja
+	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '^$(CURDIR)/src/'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
