@@ -244,12 +244,16 @@ bool CMainFrame::OnCommand(uint32_t id)
         OpenHelp();
         return true;
     }
+    if (id == CommandIds::kLanguage) {
+        OpenLanguage();
+        return true;
+    }
     return false;
 }
 
 bool CMainFrame::OnUpdateCommand(uint32_t id, CCommandState&)
 {
-    return id == CommandIds::kHelp;
+    return id == CommandIds::kHelp || id == CommandIds::kLanguage;
 }
 
 bool CMainFrame::event(QEvent* event)

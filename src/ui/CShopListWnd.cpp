@@ -142,6 +142,12 @@ bool CShopListWnd::OnCommand(uint32_t id)
     case CommandIds::kExport:
         m_data.Export(*m_fileDialogs);
         return true;
+    case CommandIds::kColors:
+        OpenColors();
+        return true;
+    case CommandIds::kFonts:
+        OpenFonts();
+        return true;
     default:
         return false;
     }
@@ -156,6 +162,8 @@ bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState&)
     case CommandIds::kNext:
     case CommandIds::kImport:
     case CommandIds::kExport:
+    case CommandIds::kColors:
+    case CommandIds::kFonts:
         return true;
     default:
         return false;
