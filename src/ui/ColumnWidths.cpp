@@ -12,12 +12,13 @@
 
 void WidenTextColumns(CListLayout::Metrics& metrics, const CListFonts& fonts, QPaintDevice* device)
 {
-    // Titles are drawn in the Header font, prices in the Description font.
-    const QFontMetrics header(fonts.header, device);
+    // Measured like the letters and digits they stand beside: in the
+    // Description font, which leaves the title, drawn in the smaller Header
+    // font by default, some room on either side.
     const QFontMetrics description(fonts.description, device);
     metrics.locationWidth =
         std::max(metrics.locationWidth,
-                 header.horizontalAdvance(Resources::LoadString(ListStrings::kLocTitle)));
+                 description.horizontalAdvance(Resources::LoadString(ListStrings::kLocTitle)));
     metrics.priceWidth =
         std::max(metrics.priceWidth, description.horizontalAdvance(ListTexts::MoneyText(99.99f)));
 }

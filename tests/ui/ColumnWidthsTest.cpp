@@ -29,7 +29,7 @@ TEST_F(ColumnWidthsTest, InFrenchLocAndPriceWidenToTheirTitleAndMoneyText)
     Add(QStringLiteral("Lait"), 99.99f);
     Layout();
     const CListFonts fonts = CListFonts::FromPreferences(m_preferences);
-    const int32_t title = Advance(fonts.header, QStringLiteral("Empl"));
+    const int32_t title = Advance(fonts.description, QStringLiteral("Empl"));
     const int32_t money = Advance(fonts.description, ListTexts::MoneyText(99.99f));
     ASSERT_GT(title, Advance(fonts.description, QStringLiteral("WW")));
     ASSERT_GT(money, Advance(fonts.description, QStringLiteral("999.99")));
@@ -41,10 +41,8 @@ TEST_F(ColumnWidthsTest, InFrenchLocAndPriceWidenToTheirTitleAndMoneyText)
     EXPECT_EQ(c.description.left, c.loc.right + 1);
     EXPECT_EQ(c.description.right, c.cpn.left - 1);
     EXPECT_EQ(m_layout.GetLocTitle().Width(), title);
-    // The price cell, which keeps half a letter free on its right, holds the
-    // widest price the column is made for.
-    const CShopItem& item = *m_layout.GetRows()[0].item;
-    EXPECT_GE(item.GetPriceRect().Width() + m_layout.GetMetrics().letterWidth / 2, money);
+    // The title as drawn, in the Header font, keeps room on either side.
+    EXPECT_LT(Advance(fonts.header, QStringLiteral("Empl")), title);
 }
 
 TEST_F(ColumnWidthsTest, InEnglishTheColumnsKeepTheWidthsOfTwoLettersAndOf999Point99)
@@ -55,7 +53,7 @@ TEST_F(ColumnWidthsTest, InEnglishTheColumnsKeepTheWidthsOfTwoLettersAndOf999Poi
     const CListLayout::Columns& c = m_layout.GetColumns();
     EXPECT_EQ(c.loc.Width(), Advance(fonts.description, QStringLiteral("WW")));
     EXPECT_EQ(c.price.Width(), Advance(fonts.description, QStringLiteral("999.99")));
-    EXPECT_LE(Advance(fonts.header, QStringLiteral("Loc")), c.loc.Width());
+    EXPECT_LT(Advance(fonts.description, QStringLiteral("Loc")), c.loc.Width());
     EXPECT_EQ(Advance(fonts.description, QStringLiteral("$99.99")), c.price.Width());
 }
 

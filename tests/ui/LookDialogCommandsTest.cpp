@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <limits>
+
 using DialogBuilder::ControlAs;
 
 namespace {
@@ -183,6 +185,33 @@ TEST_F(LookDialogCommandsTest, AboutShowsTheNameAndVersionCentredOverTheFrame)
     EXPECT_TRUE(hasIcon);
     EXPECT_LE(std::abs(about.center().x() - frame.center().x()), 1);
     EXPECT_LE(std::abs(about.center().y() - frame.center().y()), 1);
+}
+
+TEST_F(LookDialogCommandsTest, FontSizesOfAnyNumberStillDrawThePage)
+{
+    WriteStorageFile(SampleLines());
+    Start();
+    struct Case
+    {
+        const char* typed;
+        int32_t stored;
+    };
+    for (const Case& c :
+         {Case{"99999999999999999999", std::numeric_limits<int32_t>::max()},
+          Case{"-99999999999999999999", std::numeric_limits<int32_t>::min()}, Case{"0", 0}}) {
+        SCOPED_TRACE(c.typed);
+        auto came = WhenModal([&c](QDialog& dialog) {
+            QLineEdit* size = ControlAs<QComboBox>(dialog, 1019)->lineEdit();
+            size->selectAll();
+            size->insert(QString::fromLatin1(c.typed));
+            dialog.accept();
+        });
+        Frame().RouteCommand(32787);
+        EXPECT_TRUE(*came);
+        EXPECT_EQ(List().Data().Preferences().DescriptionSize(), c.stored);
+        EXPECT_TRUE(PageIsUpToDate());
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 } // namespace
