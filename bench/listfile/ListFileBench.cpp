@@ -33,6 +33,7 @@ class NullHost final : public IShopListHost
 public:
     bool LoadShoppingTips() override { return true; }
     bool ImportPocketCook() override { return true; }
+    void DeletePocketCookItems(const QStringList&) override {}
     void RunAddItem() override {}
     void Redraw() override {}
     void ShowConflictCopyNotice(const QString&) override {}

@@ -25,6 +25,13 @@ void CShopItemList::RemoveAt(POSITION position)
     }
 }
 
+void CShopItemList::Reorder(const std::vector<POSITION>& order)
+{
+    for (const POSITION position : order) {
+        m_items.splice(m_items.end(), m_items, position);
+    }
+}
+
 CShopItem* CShopItemList::FindItem(const QString& name)
 {
     // Folded as the registry folds key names, so the list and the catalogue agree.

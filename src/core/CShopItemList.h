@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <list>
+#include <vector>
 
 // The current shopping list: an ordered list of item copies.
 class CShopItemList
@@ -19,6 +20,9 @@ public:
     CShopItem RemoveHead();
     void RemoveAt(POSITION position);
     void RemoveAll() { m_items.clear(); }
+    // Puts the elements in the order of `order`, which holds every position of
+    // the list once. Nothing is copied: references to the elements stay valid.
+    void Reorder(const std::vector<POSITION>& order);
     int GetCount() const { return static_cast<int>(m_items.size()); }
     POSITION GetHeadPosition() { return m_items.begin(); }
     // Returns the element at `position` and moves `position` to the next one.

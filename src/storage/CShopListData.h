@@ -70,6 +70,35 @@ public:
     void SetCurrentCategory(const QString& name) { SetCurrentCategory(&name); }
     void LoadCurrentCategory();
 
+    // ---- Commands on the whole list ----
+
+    // Removes every purchased entry, of any category: one-time items leave
+    // the catalogue, the others are memorized as they are; the names of the
+    // bought Pocket Cook items go to the host, the item met last first.
+    // Schedules the save when something was removed. The entries removed.
+    int Checkout();
+    // Removes every entry, memorizing nothing, and schedules the save.
+    void ClearList();
+    // Hides or shows the purchased items, when the current category has one;
+    // false, changing nothing, when it has none.
+    bool ToggleHidePurchased();
+    // Orders the list by the sort column and direction of the preferences
+    // (ItemOrder.h), equal entries in their previous order.
+    void SortItems();
+
+    // ---- Choose Items ----
+
+    // Every memorized item not on the list joins it with quantity 0 (reading
+    // its values stores the defaults of missing ones), and the list is
+    // sorted. An empty catalogue runs the Add Item command instead and the
+    // mode stays off: false.
+    bool EnterChoosing();
+    // Removes every entry of quantity 0, also those there before the mode,
+    // and sorts the list.
+    void LeaveChoosing();
+    // Entries of the category with a quantity above 0; while choosing, every entry.
+    int CountInCategory(const QString& category) const;
+
     // ---- List files ----
 
     // Adds the items of a list file to the list and feeds the catalogue. No
@@ -124,8 +153,11 @@ private:
     void AddUnitKeyIn(const CQvRegistry& units, const QString& unit);
     // The list part of AddItemCategories: true when a category was appended.
     bool AppendCategories(const QString& text, CNameIndex& known);
+
+public:
     // Counts a read or write of a list file for IsBusy(); the last to end
-    // runs a reload that was held back.
+    // runs a reload that was held back. Also held while an item of the list
+    // is edited in a dialog, so that the list is not reloaded beneath it.
     class BusyScope final
     {
     public:
@@ -137,6 +169,8 @@ private:
     private:
         CShopListData& m_data;
     };
+
+private:
     QString StoragePath(const QString* path) const;
     bool IsStorageFile(const QString& path) const;
     // What a read stopped at: the 1-based line (or record) that was refused,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the list's storage asks of the window that owns it: the steps that
 // belong to other parts of the program.
@@ -13,6 +14,9 @@ public:
     virtual bool LoadShoppingTips() = 0;
     // Takes over Pocket Cook's shopping list (nothing when it is not installed).
     virtual bool ImportPocketCook() = 0;
+    // Deletes the items bought at checkout from Pocket Cook's shopping list,
+    // the names in the order checkout gives them.
+    virtual void DeletePocketCookItems(const QStringList& names) = 0;
     // Runs the Add Item command, whose dialog seeds an empty catalogue.
     virtual void RunAddItem() = 0;
     // Draws the list again (refresh).

@@ -5,6 +5,7 @@
 #include "CNameIndex.h"
 #include "CatalogueKeys.h"
 #include "Hundredths.h"
+#include "SubKeyNames.h"
 
 #include "core/CQvRegistry.h"
 
@@ -22,17 +23,6 @@ using namespace CatalogueKeys;
 bool EqualNoCase(const QString& a, const QString& b)
 {
     return a.toCaseFolded() == b.toCaseFolded();
-}
-
-// The names of the subkeys of a key, in enumeration order.
-QStringList SubKeyNames(CQvRegistry& key)
-{
-    QStringList names;
-    CQvString name;
-    for (bool more = key.EnumFirstSubKey(name); more; more = key.EnumNextSubKey(name)) {
-        names << name.ToQString();
-    }
-    return names;
 }
 
 void CreateSubKey(const CQvRegistry& parent, const QString& name)

@@ -2,6 +2,7 @@
 
 #include "CPelmoraApp.h"
 #include "CommandIds.h"
+#include "IndeterminatePicture.h"
 
 #include "platform/DataPaths.h"
 
@@ -115,6 +116,7 @@ void CMainFrame::BuildCommandBar()
         m_commandBar->deleteLater();
     }
     m_actions.clear();
+    m_buttonIcons.clear();
     m_commandBar = new QToolBar(this);
     m_commandBar->setObjectName(QStringLiteral("CommandBar"));
     m_commandBar->setMovable(false);
@@ -165,8 +167,11 @@ void CMainFrame::BuildCommandBar()
                 continue;
             }
             QAction* action = ActionFor(command, ShortTip(command));
-            action->setIcon(QIcon(
-                QPixmap::fromImage(pictures.copy(QRect(QPoint(picture * size.width(), 0), size)))));
+            const QImage plain = pictures.copy(QRect(QPoint(picture * size.width(), 0), size));
+            const ButtonIcons& icons = m_buttonIcons[command] = {
+                QIcon(QPixmap::fromImage(plain)),
+                QIcon(QPixmap::fromImage(IndeterminatePicture(plain, kButtonFace)))};
+            action->setIcon(icons.plain);
             ++picture;
             // Buttons beyond the bar's tips show their command's short tip.
             action->setToolTip(barTips.isEmpty() ? ShortTip(command) : barTips.takeFirst());
@@ -202,8 +207,22 @@ void CMainFrame::UpdateCommandStates()
     for (const auto& [id, action] : m_actions) {
         const CCommandState state = CommandState(id);
         action->setEnabled(state.enabled);
-        action->setCheckable(state.check != 0);
-        action->setChecked(state.check != 0);
+        action->setCheckable(state.check == CCommandState::kChecked);
+        action->setChecked(state.check == CCommandState::kChecked);
+        ShowIndeterminate(id, state.check == CCommandState::kIndeterminate);
+    }
+}
+
+void CMainFrame::ShowIndeterminate(uint32_t id, bool on)
+{
+    const auto icons = m_buttonIcons.find(id);
+    QAction* action = Action(id);
+    if (icons == m_buttonIcons.end() || !action) {
+        return;
+    }
+    const QIcon& wanted = on ? icons->second.indeterminate : icons->second.plain;
+    if (action->icon().cacheKey() != wanted.cacheKey()) {
+        action->setIcon(wanted);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ResourceTemplates.h"
 #include "storage/CStorageWatch.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -67,6 +68,8 @@ protected:
 
 private:
     QAction* ActionFor(uint32_t id, const QString& text);
+    // A QAction has no third check state: its tool button shows it by its picture.
+    void ShowIndeterminate(uint32_t id, bool on);
     void FillMenu(QMenu* menu, const std::vector<Resources::MenuEntry>& entries);
 
     CPelmoraApp& m_app;
@@ -75,4 +78,10 @@ private:
     QToolBar* m_commandBar = nullptr;
     QStringList m_toolTips;
     std::map<uint32_t, QAction*> m_actions;
+    struct ButtonIcons
+    {
+        QIcon plain;
+        QIcon indeterminate;
+    };
+    std::map<uint32_t, ButtonIcons> m_buttonIcons;
 };

@@ -108,8 +108,6 @@ bool CShopListWnd::ImportPocketCook()
     return false;
 }
 
-void CShopListWnd::RunAddItem() {}
-
 void CShopListWnd::Redraw()
 {
     Refresh();
@@ -130,6 +128,9 @@ bool CShopListWnd::OnCommand(uint32_t id)
     case CommandIds::kSavePreferences:
         m_data.Preferences().Save();
         return true;
+    case CommandIds::kAddItem:
+        AddItem();
+        return true;
     case CommandIds::kPrevious:
         PageMoveUp(true);
         return true;
@@ -142,6 +143,24 @@ bool CShopListWnd::OnCommand(uint32_t id)
     case CommandIds::kExport:
         m_data.Export(*m_fileDialogs);
         return true;
+    case CommandIds::kCheckout:
+        Checkout();
+        return true;
+    case CommandIds::kClearList:
+        ClearList();
+        return true;
+    case CommandIds::kHideShow:
+        HideShowPurchased();
+        return true;
+    case CommandIds::kSortItems:
+        SortItems();
+        return true;
+    case CommandIds::kChooseItems:
+        ChooseItems();
+        return true;
+    case CommandIds::kIgnoredPrint:
+    case CommandIds::kIgnoredPlatform:
+        return true;
     case CommandIds::kColors:
         OpenColors();
         return true;
@@ -153,15 +172,26 @@ bool CShopListWnd::OnCommand(uint32_t id)
     }
 }
 
-bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState&)
+bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState& state)
 {
     switch (id) {
+    case CommandIds::kChooseItems:
+        state.check =
+            m_data.IsChoosing() ? CCommandState::kIndeterminate : CCommandState::kUnchecked;
+        return true;
     case CommandIds::kExit:
     case CommandIds::kSavePreferences:
+    case CommandIds::kAddItem:
     case CommandIds::kPrevious:
     case CommandIds::kNext:
     case CommandIds::kImport:
     case CommandIds::kExport:
+    case CommandIds::kCheckout:
+    case CommandIds::kClearList:
+    case CommandIds::kHideShow:
+    case CommandIds::kSortItems:
+    case CommandIds::kIgnoredPrint:
+    case CommandIds::kIgnoredPlatform:
     case CommandIds::kColors:
     case CommandIds::kFonts:
         return true;

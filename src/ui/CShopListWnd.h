@@ -35,12 +35,33 @@ public:
     bool PageMoveDown(bool redraw);
     bool PageMoveUp(bool redraw);
 
+    // The list commands: each changes the list through its data and draws
+    // it again. Sorting, checkout and the Choose Items mode start the page
+    // at the top of the list.
+    void Checkout();
+    // Asks first; an empty list asks nothing.
+    void ClearList();
+    // Explains the button when the current category has nothing in the cart.
+    void HideShowPurchased();
+    void SortItems();
+    // Enters the Choose Items mode, or leaves it.
+    void ChooseItems();
+
     bool HasShoppingTip(const CShopItem& item);
+
+    // The Add Item command (32783): an item entered in the List Item dialog
+    // joins the list, or adds to the item of that name already on it.
+    void AddItem();
+    // Edits an item of the list in the List Item dialog, the focus first in
+    // control `focusControl` (1009 the quantity, 1012 the price). Cancel
+    // leaves the item as it was.
+    void EditItem(CShopItem& item, int focusControl);
     // Import and Export ask these (tests answer them).
     void SetFileDialogs(IFileDialogs& dialogs) { m_fileDialogs = &dialogs; }
 
     bool LoadShoppingTips() override;
     bool ImportPocketCook() override;
+    void DeletePocketCookItems(const QStringList& names) override;
     void RunAddItem() override;
     void Redraw() override;
     void ShowConflictCopyNotice(const QString& path) override;
@@ -54,11 +75,15 @@ public:
     bool OnUpdateCommand(uint32_t id, CCommandState& state) override;
 
 protected:
+    // Writes the list and empties it.
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool AfterPageMove(bool moved, bool redraw);
+    // Draws the list again from its first entry.
+    void RefreshFromTop();
     void EnsureImage();
 
     CShopListData m_data;

@@ -5,9 +5,12 @@
 // What a menu entry or tool button shows before it opens.
 struct CCommandState
 {
+    static constexpr int32_t kUnchecked = 0;
+    static constexpr int32_t kChecked = 1;
+    static constexpr int32_t kIndeterminate = 2;
+
     bool enabled = true;
-    // 0 unchecked, 1 checked, 2 indeterminate.
-    int32_t check = 0;
+    int32_t check = kUnchecked;
 };
 
 // One link of the command route: the list window, then the frame, then the

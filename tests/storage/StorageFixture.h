@@ -40,6 +40,7 @@ public:
         ++pocketCookImports;
         return true;
     }
+    void DeletePocketCookItems(const QStringList& names) override { pocketCookDeletes << names; }
     void RunAddItem() override { ++addItemRuns; }
     void Redraw() override { ++redraws; }
     void ShowConflictCopyNotice(const QString& path) override { conflictNotices << path; }
@@ -49,6 +50,8 @@ public:
     int addItemRuns = 0;
     int redraws = 0;
     QStringList conflictNotices;
+    // The names of each checkout's Pocket Cook deletes.
+    QList<QStringList> pocketCookDeletes;
 };
 
 struct ShownMessage

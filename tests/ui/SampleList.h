@@ -62,3 +62,17 @@ inline const QStringList& SampleLines()
     };
     return lines;
 }
+
+// Memorized items (quantity 0) for the Choose Items mode to offer.
+inline const QStringList& MemorizedSampleLines()
+{
+    static const QStringList lines = {
+        QStringLiteral("\"Bananas\",\"lb\",0,0.59,0,0,\"+*(01)+Produce+\""),
+        QStringLiteral("\"Butter\",\"\",0,3.99,0,0,\"+*(03)+Dairy+\""),
+        QStringLiteral("\"Flour\",\"\",0,2.29,0,0,\"+*(05)+\""),
+        QStringLiteral("\"Onions\",\"lb\",0,0.99,0,0,\"+*(01)+Produce+\""),
+        QStringLiteral("\"Rice\",\"\",0,1.89,0,0,\"+*(05)+\""),
+        QStringLiteral("\"Yogurt\",\"\",0,0.89,0,0,\"+*(03)+Dairy+\""),
+    };
+    return lines;
+}

@@ -1,4 +1,7 @@
-// Saves a picture of the window with the sample list: snapshot <file.png> <language number>.
+// Saves a picture of the window with the sample list:
+//   snapshot <file.png> <language number> [choose]
+// With "choose" the picture shows the Choose Items mode, with a few more
+// memorized items to pick from.
 #include "SampleList.h"
 #include "TestHome.h"
 
@@ -6,6 +9,7 @@
 #include "platform/RegistryStore.h"
 #include "ui/CMainFrame.h"
 #include "ui/CPelmoraApp.h"
+#include "ui/CommandIds.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -13,11 +17,13 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <file.png> <language number>\n", argv[0]);
+    const bool choose = argc == 4 && std::strcmp(argv[3], "choose") == 0;
+    if (argc != 3 && !choose) {
+        std::fprintf(stderr, "usage: %s <file.png> <language number> [choose]\n", argv[0]);
         return 2;
     }
     TestHome::Setup();
@@ -27,7 +33,11 @@ int main(int argc, char* argv[])
                                        : QLocale(QLocale::English, QLocale::UnitedStates));
     CQvRegistry(HKEY_CURRENT_USER, QStringLiteral("Software\\Kestrune\\Pelmora"))
         .WriteDword(QStringLiteral("Language ID"), language);
-    WriteStorageFile(language == 12 ? FrenchSampleLines() : SampleLines());
+    QStringList lines = language == 12 ? FrenchSampleLines() : SampleLines();
+    if (choose) {
+        lines << MemorizedSampleLines();
+    }
+    WriteStorageFile(lines);
 
     bool saved = false;
     {
@@ -36,6 +46,18 @@ int main(int argc, char* argv[])
         QCursor::setPos(1000, 1000);
         app.InitInstance();
         QApplication::processEvents();
+        if (choose) {
+            app.MainFrame()->RouteCommand(CommandIds::kChooseItems);
+            // Two items picked, so that the picture shows both looks.
+            CShopListWnd& list = app.MainFrame()->ListWindow();
+            for (const char* name : {"Bananas", "Butter"}) {
+                if (CShopItem* item = list.Data().ItemList().FindItem(QString::fromLatin1(name))) {
+                    item->SetQuantity(1.0f);
+                }
+            }
+            list.Refresh();
+            QApplication::processEvents();
+        }
         saved = app.MainFrame()->grab().save(QString::fromLocal8Bit(argv[1]));
         app.ExitInstance();
     }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringList>
+
+class CQvRegistry;
+
+// The names of the subkeys of a key, in enumeration order.
+QStringList SubKeyNames(CQvRegistry& key);
