@@ -8,7 +8,7 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner)
     m_built = DialogBuilder::Build(*this, kTemplateId);
 }
 
-int CAboutDlg::DoModal()
+int CAboutDlg::Run()
 {
-    return m_built ? exec() : -1;
+    return m_built ? exec() : QDialog::Rejected;
 }

@@ -11,8 +11,9 @@ public:
     // `owner` is the application's main window.
     explicit CAboutDlg(QWidget* owner);
 
-    // Runs the dialog modally; -1 when the current module has no template for it.
-    int DoModal();
+    // Runs the dialog modally; Rejected at once when the current module has no
+    // template for it.
+    int Run();
 
 private:
     bool m_built = false;

@@ -80,9 +80,9 @@ CColorsDlg::CColorsDlg(CPreferences& preferences, QWidget* parent)
     m_settings->setFocus();
 }
 
-int CColorsDlg::DoModal()
+int CColorsDlg::Run()
 {
-    return m_built ? exec() : -1;
+    return m_built ? exec() : QDialog::Rejected;
 }
 
 void CColorsDlg::PlacePictureAndSample()

@@ -25,8 +25,9 @@ public:
 
     CColorsDlg(CPreferences& preferences, QWidget* parent);
 
-    // Runs the dialog modally; -1 when the current module has no template for it.
-    int DoModal();
+    // Runs the dialog modally; Rejected at once when the current module has no
+    // template for it.
+    int Run();
 
     // In the dialog's client coordinates, right and bottom exclusive as QRect has them.
     const QRect& PictureRect() const { return m_pictureRect; }

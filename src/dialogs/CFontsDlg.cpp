@@ -93,9 +93,9 @@ CFontsDlg::CFontsDlg(CPreferences& preferences, QWidget* parent)
     m_settings->setFocus();
 }
 
-int CFontsDlg::DoModal()
+int CFontsDlg::Run()
 {
-    return m_built ? exec() : -1;
+    return m_built ? exec() : QDialog::Rejected;
 }
 
 void CFontsDlg::LoadSelectedSetting()

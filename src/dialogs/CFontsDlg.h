@@ -16,8 +16,9 @@ public:
 
     CFontsDlg(CPreferences& preferences, QWidget* parent);
 
-    // Runs the dialog modally; -1 when the current module has no template for it.
-    int DoModal();
+    // Runs the dialog modally; Rejected at once when the current module has no
+    // template for it.
+    int Run();
 
 private:
     // The selected setting's face and size into the face and size lists.

@@ -64,7 +64,7 @@ CLanguageDlg::CLanguageDlg(LanguageSwitch switchLanguage, QWidget* parent)
     }
 }
 
-int CLanguageDlg::DoModal()
+int CLanguageDlg::Run()
 {
-    return m_built ? exec() : -1;
+    return m_built ? exec() : QDialog::Rejected;
 }

@@ -21,8 +21,8 @@ public:
     CLanguageDlg(LanguageSwitch switchLanguage, QWidget* parent);
 
     // Runs the dialog modally: Accepted when the language was switched,
-    // Rejected otherwise; -1 when the current module has no template for it.
-    int DoModal();
+    // Rejected otherwise, at once when the current module has no template for it.
+    int Run();
 
 private:
     LanguageSwitch m_switchLanguage;

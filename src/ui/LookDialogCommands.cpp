@@ -12,7 +12,7 @@
 void CShopListWnd::OpenColors()
 {
     CColorsDlg dialog(m_data.Preferences(), this);
-    dialog.DoModal();
+    dialog.Run();
     // The dialog changed the preferences as the user went, whatever it returned.
     Refresh();
 }
@@ -20,7 +20,7 @@ void CShopListWnd::OpenColors()
 void CShopListWnd::OpenFonts()
 {
     CFontsDlg dialog(m_data.Preferences(), this);
-    dialog.DoModal();
+    dialog.Run();
     Refresh();
 }
 
@@ -28,7 +28,7 @@ void CMainFrame::OpenLanguage()
 {
     const uint32_t before = m_app.LanguageNumber();
     CLanguageDlg dialog([this](uint32_t language) { return m_app.SwitchLanguage(language); }, this);
-    dialog.DoModal();
+    dialog.Run();
     // The page takes its texts from the new language as it is drawn; the
     // menus and tool tips are made again from it.
     m_listWnd.Refresh();
@@ -40,5 +40,5 @@ void CMainFrame::OpenLanguage()
 void CPelmoraApp::OpenAbout()
 {
     CAboutDlg dialog(m_mainFrame.get());
-    dialog.DoModal();
+    dialog.Run();
 }

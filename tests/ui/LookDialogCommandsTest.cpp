@@ -70,15 +70,15 @@ TEST_F(LookDialogCommandsTest, ColorsRedrawsThePageWhateverTheDialogReturns)
     WriteStorageFile(SampleLines());
     Start();
     ASSERT_EQ(FooterColour(), QColor(192, 192, 192));
-    auto came = WhenModal([](QDialog& dialog) {
-        ASSERT_NE(dynamic_cast<CColorsDlg*>(&dialog), nullptr);
+    bool came = false;
+    WhenModal<CColorsDlg>(came, [](CColorsDlg& dialog) {
         QLineEdit* red = ControlAs<QLineEdit>(dialog, 1002);
         red->selectAll();
         QTest::keyClicks(red, QStringLiteral("40"));
         dialog.reject();
     });
     Frame().RouteCommand(32776);
-    EXPECT_TRUE(*came);
+    EXPECT_TRUE(came);
     EXPECT_EQ(List().Data().Preferences().BackgroundColor(), Rgb(40, 192, 192));
     EXPECT_EQ(FooterColour(), QColor(40, 192, 192));
     EXPECT_TRUE(PageIsUpToDate());
@@ -89,15 +89,15 @@ TEST_F(LookDialogCommandsTest, FontsRedrawsThePageWhateverTheDialogReturns)
     WriteStorageFile(SampleLines());
     Start();
     const int32_t rowHeight = List().Layout().GetMetrics().rowHeight;
-    auto came = WhenModal([](QDialog& dialog) {
-        ASSERT_NE(dynamic_cast<CFontsDlg*>(&dialog), nullptr);
+    bool came = false;
+    WhenModal<CFontsDlg>(came, [](CFontsDlg& dialog) {
         QLineEdit* size = ControlAs<QComboBox>(dialog, 1019)->lineEdit();
         size->selectAll();
         QTest::keyClicks(size, QStringLiteral("16"));
         dialog.reject();
     });
     Frame().RouteCommand(32787);
-    EXPECT_TRUE(*came);
+    EXPECT_TRUE(came);
     EXPECT_EQ(List().Data().Preferences().DescriptionSize(), 160);
     EXPECT_GT(List().Layout().GetMetrics().rowHeight, rowHeight);
     EXPECT_TRUE(PageIsUpToDate());
@@ -110,25 +110,25 @@ TEST_F(LookDialogCommandsTest, TheFlagsSwitchTheLanguageOfEveryTextOnScreenAtOnc
     Start();
     const QStringList english = CommandBarTexts();
     ASSERT_TRUE(english.contains(QStringLiteral("&Tools")));
-    const auto tap = [](int flag) {
-        return WhenModal([flag](QDialog& dialog) {
-            ASSERT_NE(dynamic_cast<CLanguageDlg*>(&dialog), nullptr);
+    bool came = false;
+    const auto tap = [&came](int flag) {
+        WhenModal<CLanguageDlg>(came, [flag](CLanguageDlg& dialog) {
             QTest::mouseClick(ControlAs<QPushButton>(dialog, flag), Qt::LeftButton);
         });
     };
 
     // USA while English is current: no switch, the same command bar.
     QToolBar* bar = Frame().CommandBar();
-    auto came = tap(1042);
+    tap(1042);
     Frame().RouteCommand(32795);
-    EXPECT_TRUE(*came);
+    EXPECT_TRUE(came);
     EXPECT_EQ(m_app->LanguageNumber(), 9u);
     EXPECT_EQ(Frame().CommandBar(), bar);
     EXPECT_TRUE(PageIsUpToDate());
 
-    came = tap(1040);
+    tap(1040);
     Frame().RouteCommand(32795);
-    EXPECT_TRUE(*came);
+    EXPECT_TRUE(came);
     EXPECT_EQ(m_app->LanguageNumber(), 12u);
     EXPECT_EQ(UserKey().ReadDword(QStringLiteral("Language ID"), 0), 12u);
     EXPECT_NE(Frame().CommandBar(), bar);
@@ -149,9 +149,9 @@ TEST_F(LookDialogCommandsTest, TheFlagsSwitchTheLanguageOfEveryTextOnScreenAtOnc
     ASSERT_NE(Frame().Action(32795), nullptr);
     EXPECT_TRUE(Frame().Action(32795)->isEnabled());
 
-    came = tap(1039);
+    tap(1039);
     Frame().RouteCommand(32795);
-    EXPECT_TRUE(*came);
+    EXPECT_TRUE(came);
     EXPECT_EQ(m_app->LanguageNumber(), 9u);
     EXPECT_EQ(CommandBarTexts(), english);
     EXPECT_EQ(List().Layout().GetCaption(), QStringLiteral("All Items "));
@@ -167,8 +167,8 @@ TEST_F(LookDialogCommandsTest, AboutShowsTheNameAndVersionCentredOverTheFrame)
     QRect frame = Frame().frameGeometry();
     QStringList texts;
     bool hasIcon = false;
-    auto came = WhenModal([&](QDialog& dialog) {
-        ASSERT_NE(dynamic_cast<CAboutDlg*>(&dialog), nullptr);
+    bool came = false;
+    WhenModal<CAboutDlg>(came, [&](CAboutDlg& dialog) {
         about = dialog.frameGeometry();
         texts << dialog.windowTitle();
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
@@ -179,7 +179,7 @@ TEST_F(LookDialogCommandsTest, AboutShowsTheNameAndVersionCentredOverTheFrame)
         EXPECT_FALSE(dialog.isVisible());
     });
     Frame().RouteCommand(57664);
-    EXPECT_TRUE(*came);
+    EXPECT_TRUE(came);
     EXPECT_TRUE(texts.contains(QStringLiteral("About Pelmora")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Pelmora v3.7")));
     EXPECT_TRUE(hasIcon);
@@ -200,14 +200,15 @@ TEST_F(LookDialogCommandsTest, FontSizesOfAnyNumberStillDrawThePage)
          {Case{"99999999999999999999", std::numeric_limits<int32_t>::max()},
           Case{"-99999999999999999999", std::numeric_limits<int32_t>::min()}, Case{"0", 0}}) {
         SCOPED_TRACE(c.typed);
-        auto came = WhenModal([&c](QDialog& dialog) {
+        bool came = false;
+        WhenModal<CFontsDlg>(came, [&c](CFontsDlg& dialog) {
             QLineEdit* size = ControlAs<QComboBox>(dialog, 1019)->lineEdit();
             size->selectAll();
             size->insert(QString::fromLatin1(c.typed));
             dialog.accept();
         });
         Frame().RouteCommand(32787);
-        EXPECT_TRUE(*came);
+        EXPECT_TRUE(came);
         EXPECT_EQ(List().Data().Preferences().DescriptionSize(), c.stored);
         EXPECT_TRUE(PageIsUpToDate());
     }

@@ -5,24 +5,22 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
-// Drives the next modal dialog: once the command about to run has opened it,
-// `drive` gets it. Whatever `drive` leaves open is cancelled. The returned
-// flag tells whether a dialog came.
-inline std::shared_ptr<bool> WhenModal(std::function<void(QDialog& dialog)> drive)
+// Drives the next modal dialog of type `Dialog`: once the command about to run
+// has opened it, `drive` gets it, and `came` tells afterwards that it came.
+// Whatever `drive` leaves open is cancelled.
+template <class Dialog> void WhenModal(bool& came, std::function<void(Dialog& dialog)> drive)
 {
-    auto came = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [drive = std::move(drive), came] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    came = false;
+    QTimer::singleShot(0, [&came, drive = std::move(drive)] {
+        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
         if (!dialog) {
             return;
         }
-        *came = true;
+        came = true;
         drive(*dialog);
         if (dialog->isVisible()) {
             dialog->reject();
         }
     });
-    return came;
 }
