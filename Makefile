@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 
-.PHONY: run test build deps bench format clean
+.PHONY: run test build deps bench format clean soak
 
 deps:
 	@tools/install-deps.sh
@@ -31,6 +31,10 @@ test: deps $(BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -executable -name 'bench_*' | sort); do \
 		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+
+# The real program killed 5,000 times during its last save.
+soak: build
+	QT_QPA_PLATFORM=offscreen PELMORA_SAVE_KILLS=5000 $(BUILD)/tests/ui/test_ui_killsave
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

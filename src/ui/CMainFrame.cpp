@@ -60,6 +60,7 @@ CMainFrame::CMainFrame(CPelmoraApp& app)
     setWindowTitle(Resources::LoadString(kTitleString).section(QLatin1Char('\n'), 0, 0));
     setCentralWidget(&m_listWnd);
     setFocusProxy(&m_listWnd);
+    m_listWnd.SetCommandRoute([this](uint32_t id) { RouteCommand(id); });
     BuildCommandBar();
     m_watch.Start();
     resize(kStartSize);
@@ -300,7 +301,7 @@ void CMainFrame::changeEvent(QEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    m_listWnd.Data().WriteListFile();
+    m_listWnd.SaveAtEnd();
     event->accept();
 }
 

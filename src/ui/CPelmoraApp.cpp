@@ -54,6 +54,7 @@ bool CPelmoraApp::InitInstance()
 
 void CPelmoraApp::ExitInstance()
 {
+    m_mainFrame.reset();
     if (Resources::HasLanguageModule()) {
         Resources::FreeLanguageModule();
     }

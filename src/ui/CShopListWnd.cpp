@@ -2,6 +2,7 @@
 
 #include "CListRenderer.h"
 #include "CommandIds.h"
+#include "SaveDelay.h"
 #include "Sounds.h"
 
 #include "graphics/CDibSection.h"
@@ -15,6 +16,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 CShopListWnd::CShopListWnd(QWidget* parent)
     : QWidget(parent), m_data(*this), m_qtFileDialogs(this), m_fileDialogs(&m_qtFileDialogs)
@@ -22,6 +24,7 @@ CShopListWnd::CShopListWnd(QWidget* parent)
     // Painting copies the whole image, so nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    m_data.SetSaveDelay(SaveDelayMs());
     m_data.LoadCurrentCategory();
     m_data.LoadStorageFile();
 }
@@ -73,6 +76,38 @@ bool CShopListWnd::PageMoveUp(bool redraw)
     return AfterPageMove(m_layout.PageMoveUp(Source()), redraw);
 }
 
+bool CShopListWnd::RowMoveDown(bool redraw)
+{
+    const bool moved = m_layout.RowMoveDown(Source());
+    if (moved && redraw) {
+        Refresh();
+    }
+    return moved;
+}
+
+bool CShopListWnd::RowMoveUp(bool redraw)
+{
+    const bool moved = m_layout.RowMoveUp(Source());
+    if (moved && redraw) {
+        Refresh();
+    }
+    return moved;
+}
+
+void CShopListWnd::RouteCommand(uint32_t id)
+{
+    if (m_route) {
+        m_route(id);
+    } else {
+        OnCommand(id);
+    }
+}
+
+void CShopListWnd::MarkForRepaint(const CRect& rect)
+{
+    update(rect.left, rect.top, rect.Width() + 1, rect.Height() + 1);
+}
+
 bool CShopListWnd::AfterPageMove(bool moved, bool redraw)
 {
     if (moved) {
@@ -95,6 +130,21 @@ bool CShopListWnd::HasShoppingTip(const CShopItem& item)
         return false;
     }
     return tips.contains(item.GetName().toUpper());
+}
+
+void CShopListWnd::ShowShoppingTip(const QString&)
+{
+    // The tips file is not read yet (LoadShoppingTips), so no item has a tip to show.
+}
+
+void CShopListWnd::SaveAtEnd()
+{
+    if (std::exchange(m_savedAtEnd, true)) {
+        return;
+    }
+    if (const QString notice = m_data.SaveOrRescue(); !notice.isEmpty()) {
+        ShowMessage(notice);
+    }
 }
 
 bool CShopListWnd::LoadShoppingTips()
@@ -120,9 +170,14 @@ void CShopListWnd::ShowConflictCopyNotice(const QString& path)
 
 bool CShopListWnd::OnCommand(uint32_t id)
 {
+    if (OnPopupCommand(id)) {
+        return true;
+    }
     switch (id) {
     case CommandIds::kExit:
-        m_data.SaveForExit();
+        m_data.MarkExiting();
+        SaveAtEnd();
+        m_data.Preferences().SaveOptions();
         QCoreApplication::exit(0);
         return true;
     case CommandIds::kSavePreferences:

@@ -20,6 +20,7 @@ inline constexpr uint32_t kHelp = 32790;
 inline constexpr uint32_t kLanguage = 32795;
 inline constexpr uint32_t kImport = 32800;
 inline constexpr uint32_t kExport = 32801;
+inline constexpr uint32_t kLocations = 32802;
 inline constexpr uint32_t kHideShow = 32804;
 inline constexpr uint32_t kAbout = 57664;
 // Sent by the platform; the list takes them and does nothing.
