@@ -274,6 +274,9 @@ bool CMainFrame::OnCommand(uint32_t id)
     case CommandIds::kLocations:
         m_listWnd.EditNamedList(CNamedList::kLocations);
         return true;
+    case CommandIds::kLanguage:
+        OpenLanguage();
+        return true;
     default:
         return false;
     }
@@ -286,6 +289,7 @@ bool CMainFrame::OnUpdateCommand(uint32_t id, CCommandState&)
     case CommandIds::kCategories:
     case CommandIds::kUnitTypes:
     case CommandIds::kLocations:
+    case CommandIds::kLanguage:
         return true;
     default:
         return false;
