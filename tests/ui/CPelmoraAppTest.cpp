@@ -243,9 +243,9 @@ TEST_F(CPelmoraAppTest, EveryCommandOfTheMenusIsEnabled)
 {
     WriteStorageFile({});
     Start();
-    for (uint32_t id : {32775u, 32776u, 32777u, 32778u, 32780u, 32783u, 32784u, 32785u, 32786u,
-                        32787u, 32788u, 32789u, 32790u, 32795u, 32798u, 32799u, 32800u, 32801u,
-                        32802u, 32803u, 32804u, 32805u, 57664u}) {
+    for (uint32_t id : {32775u, 32776u, 32777u, 32778u, 32780u, 32783u, 32784u, 32785u,
+                        32786u, 32787u, 32788u, 32789u, 32790u, 32795u, 32798u, 32799u,
+                        32800u, 32801u, 32802u, 32803u, 32804u, 32805u, 57664u}) {
         SCOPED_TRACE(id);
         ASSERT_NE(Frame().Action(id), nullptr);
         EXPECT_TRUE(Frame().Action(id)->isEnabled());
