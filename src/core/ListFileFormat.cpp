@@ -260,6 +260,30 @@ void SplitInto(QStringView line, QStringView delimiters, Field* fields, int coun
     }
 }
 
+template <typename Field> Record Parse(const std::array<Field, kFieldCount>& fields)
+{
+    Record record;
+    record.name = Cleaned(fields[0]);
+    record.unit = Cleaned(fields[1]);
+    record.categories = Cleaned(fields[6]);
+    // Only a name that ends in the marker's ")" can hold it.
+    if (record.name.endsWith(u')') && record.name.endsWith(kOnceMarker, Qt::CaseInsensitive)) {
+        record.name.chop(kOnceMarker.size());
+        while (!record.name.isEmpty() && ItemText::IsSpace(record.name.back())) {
+            record.name.chop(1);
+        }
+        record.oneTime = true;
+    }
+    record.quantity = AtFilePrecision(ScanFloat(fields[2]).value_or(0.0f));
+    const float price = ScanFloat(fields[3]).value_or(0.0f);
+    // The sign alone marks a taxable item, so that one priced 0 (-0.000000) stays taxable.
+    record.taxable = std::signbit(price);
+    record.price = std::fabs(price);
+    record.coupon = fields[4].startsWith(u'1');
+    record.purchased = fields[5].startsWith(u'1');
+    return record;
+}
+
 } // namespace
 
 void AppendHeaderLine(QString& text)
@@ -371,34 +395,6 @@ bool IsHeader(const Fields& fields)
 {
     return ReadsAs(fields[0], u"Name") && ReadsAs(fields[6], u"Categories");
 }
-
-namespace {
-
-template <typename Field> Record Parse(const std::array<Field, kFieldCount>& fields)
-{
-    Record record;
-    record.name = Cleaned(fields[0]);
-    record.unit = Cleaned(fields[1]);
-    record.categories = Cleaned(fields[6]);
-    // Only a name that ends in the marker's ")" can hold it.
-    if (record.name.endsWith(u')') && record.name.endsWith(kOnceMarker, Qt::CaseInsensitive)) {
-        record.name.chop(kOnceMarker.size());
-        while (!record.name.isEmpty() && ItemText::IsSpace(record.name.back())) {
-            record.name.chop(1);
-        }
-        record.oneTime = true;
-    }
-    record.quantity = AtFilePrecision(ScanFloat(fields[2]).value_or(0.0f));
-    const float price = ScanFloat(fields[3]).value_or(0.0f);
-    // The sign alone marks a taxable item, so that one priced 0 (-0.000000) stays taxable.
-    record.taxable = std::signbit(price);
-    record.price = std::fabs(price);
-    record.coupon = fields[4].startsWith(u'1');
-    record.purchased = fields[5].startsWith(u'1');
-    return record;
-}
-
-} // namespace
 
 Record ParseRecord(const Fields& fields)
 {

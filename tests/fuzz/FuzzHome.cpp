@@ -15,6 +15,8 @@
 
 namespace {
 
+int g_messagesShown = 0;
+
 void RemoveHome()
 {
     RegistryStore::Shutdown();
@@ -51,8 +53,14 @@ void Setup()
     RegistryStore::Instance();
     std::atexit(RemoveHome);
     SetMessageHandler([](const QString&, MsgButtons buttons) {
+        ++g_messagesShown;
         return buttons == MsgButtons::RetryCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
     });
+}
+
+int MessagesShown()
+{
+    return g_messagesShown;
 }
 
 FreshStorage::FreshStorage()

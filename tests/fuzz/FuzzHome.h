@@ -17,6 +17,8 @@ namespace FuzzHome {
 // Points HOME and the XDG folders at a new folder under $TMPDIR (TestHome),
 // removed at exit.
 void Setup();
+// How many message boxes were answered since Setup.
+int MessagesShown();
 
 // A list storage over an empty registry store and no storage file.
 class FreshStorage final

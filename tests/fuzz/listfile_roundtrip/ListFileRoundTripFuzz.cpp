@@ -1,6 +1,6 @@
 // Saving what was read is a fixed point: a storage file is read, written,
-// read again into an empty list and written again, and the two writes must
-// be the same bytes.
+// read again into an empty list and written again; the second read shows no
+// message and the two writes must be the same bytes.
 #include "FuzzHome.h"
 
 #include <QStringList>
@@ -53,7 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     }
     const QByteArray first = FuzzHome::FreshStorage::ReadFile(path);
     storage.Data().ItemList().RemoveAll();
+    const int messages = FuzzHome::MessagesShown();
     storage.Data().ReadListFile();
+    // A saved file is read whole, without "Unable to load values".
+    if (FuzzHome::MessagesShown() != messages) {
+        std::fprintf(stderr, "reading the saved file showed a message\n");
+        std::abort();
+    }
     if (!storage.Data().WriteListFile()) {
         std::fprintf(stderr, "the second write failed\n");
         std::abort();
