@@ -8,7 +8,10 @@ ASAN_BUILD := build-asan
 # when a build folder is first configured.
 WERROR ?= OFF
 
-.PHONY: run test build deps bench format format-check tidy clean soak
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test build deps bench fuzz format format-check tidy clean soak
 
 deps:
 	@tools/install-deps.sh
@@ -18,6 +21,10 @@ $(BUILD)/build.ninja: | deps
 
 $(ASAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON -DPELMORA_WERROR=$(WERROR)
+
+$(FUZZ_BUILD)/build.ninja: | deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DPELMORA_FUZZ=ON -DPELMORA_TESTS=OFF -DPELMORA_BENCH=OFF
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -39,6 +46,11 @@ bench: build
 soak: build
 	QT_QPA_PLATFORM=offscreen PELMORA_SAVE_KILLS=5000 $(BUILD)/tests/ui/test_ui_killsave
 
+# Every target of tests/fuzz at once, FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=900).
+fuzz: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
@@ -50,4 +62,4 @@ tidy: deps $(BUILD)/build.ninja
 	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '^$(CURDIR)/src/'
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -7,6 +7,8 @@
 //   commit  the store's commit that follows each, as the idle loop makes it.
 // Each figure is the best of five runs (import: one run per fresh store).
 // Every file lives in a temporary home. Run a RelWithDebInfo build.
+#include "NullHost.h"
+
 #include "core/CQvRegistry.h"
 #include "platform/RegistryStore.h"
 #include "storage/CShopListData.h"
@@ -27,17 +29,6 @@ namespace {
 const QString kItems = QStringLiteral("Software\\Kestrune\\Pelmora\\Items");
 const QString kUnits[] = {"bag",   "bunch", "cup",  "doz", "gal", "lb",
                           "litre", "oz",    "pint", "pkg", "qrt"};
-
-class NullHost final : public IShopListHost
-{
-public:
-    bool LoadShoppingTips() override { return true; }
-    bool ImportPocketCook() override { return true; }
-    void DeletePocketCookItems(const QStringList&) override {}
-    void RunAddItem() override {}
-    void Redraw() override {}
-    void ShowConflictCopyNotice(const QString&) override {}
-};
 
 QString Category(int i)
 {

@@ -1,10 +1,6 @@
 #include "CCategoryName.h"
 
-namespace {
-
-const QString kForbidden = QStringLiteral("+\"',\t\r");
-
-} // namespace
+#include "ItemText.h"
 
 CCategoryName::CCategoryName(const QString* text)
 {
@@ -17,7 +13,8 @@ void CCategoryName::Set(const QString* text)
         return;
     }
     QString name = text->trimmed();
-    name.removeIf([](QChar c) { return kForbidden.contains(c); });
+    // "+" separates the categories of an item's categories text.
+    name.removeIf([](QChar c) { return c == u'+' || !ItemText::IsAllowed(c); });
     // Removing a character can uncover white space at an end ("Dairy '").
     m_name = name.trimmed();
 }

@@ -4,7 +4,8 @@
 
 #include <list>
 
-// A category name that cleans itself: trimmed, and without + " ' , TAB and CR.
+// A category name that cleans itself: trimmed, without "+" and without the
+// characters no item text holds (ItemText.h).
 class CCategoryName
 {
 public:

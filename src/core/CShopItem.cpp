@@ -1,40 +1,13 @@
 #include "CShopItem.h"
 
 #include "CQvRegistry.h"
+#include "ItemText.h"
 #include "ItemsKey.h"
-
-#include <algorithm>
 
 namespace {
 
 const QString kCategoriesValue = QStringLiteral("Categories");
 const QString kDefaultLocationKey = QStringLiteral("*");
-
-// Characters a name never holds.
-bool IsNameForbidden(QChar c)
-{
-    switch (c.unicode()) {
-    case u'"':
-    case u'\'':
-    case u'\t':
-    case u'\r':
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A unit, and each token of a categories text, holds none of the name's and no comma.
-bool IsUnitForbidden(QChar c)
-{
-    return c == u',' || IsNameForbidden(c);
-}
-
-template <typename Forbidden> QString Without(QString text, Forbidden forbidden)
-{
-    text.removeIf(forbidden);
-    return text;
-}
 
 // Calls `use` with each non-empty piece of `text` between plus signs.
 template <typename Use> void ForEachPiece(QStringView text, Use use)
@@ -111,13 +84,13 @@ CShopItem& CShopItem::operator=(const CShopItem& other)
 
 bool CShopItem::SetName(const QString& text)
 {
-    m_name = Without(text, IsNameForbidden);
+    m_name = ItemText::Cleaned(text);
     return true;
 }
 
 bool CShopItem::SetUnit(const QString& text)
 {
-    m_unit = Without(text, IsUnitForbidden);
+    m_unit = ItemText::Cleaned(text);
     return true;
 }
 
@@ -224,8 +197,8 @@ void CShopItem::ReadCategories(const QString& text)
         // Copied only when cleaning takes something out.
         QString cleanedCopy;
         QStringView cleaned = token;
-        if (std::any_of(token.begin(), token.end(), IsUnitForbidden)) {
-            cleanedCopy = Without(token.toString(), IsUnitForbidden);
+        if (!ItemText::IsClean(token)) {
+            cleanedCopy = ItemText::Cleaned(token.toString());
             cleaned = cleanedCopy;
         }
         QStringView category = cleaned;

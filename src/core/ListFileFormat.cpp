@@ -1,6 +1,7 @@
 #include "ListFileFormat.h"
 
 #include "CByteBuffer.h"
+#include "ItemText.h"
 
 #include <QVarLengthArray>
 #include <QtEndian>
@@ -18,19 +19,6 @@ namespace {
 constexpr QStringView kRecordDelimiters = u",\t\n\r";
 constexpr QStringView kOnceMarker = u"(Once)";
 
-bool IsListSpace(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == u' ' || u == u'\t' || u == u'\r' || u == u'\n' || u == u'\v' || u == u'\f';
-}
-
-// The characters that cleaning takes out of a name, a unit or a categories text.
-bool IsForbidden(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == u'"' || u == u'\'' || u == u',' || u == u'\t' || u == u'\r';
-}
-
 // Looked for unit by unit: the set is a few characters, too few for a search.
 bool IsOneOf(QChar c, QStringView set)
 {
@@ -42,13 +30,34 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A number as the file writes it, with six digits after the point. The
+// largest float has 39 digits before it.
+struct FixedText
+{
+    explicit FixedText(double value)
+    {
+        // Never the user's locale: the point is always ".".
+        end = std::to_chars(chars, chars + sizeof chars, value, std::chars_format::fixed, 6).ptr;
+    }
+    QLatin1StringView View() const { return QLatin1StringView(chars, end - chars); }
+
+    char chars[64];
+    char* end;
+};
+
 void AppendFixed(QString& text, double value)
 {
-    // Formatting never depends on the user's locale: the point is always ".".
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    text += QLatin1StringView(buffer, result.ptr - buffer);
+    text += FixedText(value).View();
+}
+
+// The value that reading gives back once the file has written it: a quantity
+// written as 0.000000 is 0, and never a negative zero.
+float AtFilePrecision(float value)
+{
+    const FixedText text(value);
+    float kept = value;
+    std::from_chars(text.chars, text.end, kept);
+    return kept + 0.0f;
 }
 
 void AppendQuoted(QString& text, const QString& value)
@@ -79,15 +88,41 @@ float OutOfRange(const char* first, const char* last)
 // A number's text as it is scanned; short ones stay off the heap.
 using NumberText = QVarLengthArray<char, 64>;
 
+QStringView Unquoted(QStringView field)
+{
+    if (field.size() > 1 && (field.front() == u'"' || field.front() == u'\'') &&
+        field.back() == field.front()) {
+        return field.sliced(1, field.size() - 2);
+    }
+    return field;
+}
+
+// A name, a unit or a categories text as a field holds it: without enclosing
+// quotes, the characters no item text holds, and white space at the ends
+// (which removing may uncover).
+QString Cleaned(QStringView field)
+{
+    const QStringView text = Unquoted(field);
+    if (ItemText::IsClean(text)) {
+        return ItemText::Trimmed(text).toString();
+    }
+    const QString cleaned = ItemText::Cleaned(text.toString());
+    return ItemText::Trimmed(cleaned).toString();
+}
+
+// The same, sharing the field's text when it is clean as it stands (nearly always).
 QString Cleaned(const QString& field)
 {
-    QString text = field;
-    if (text.size() > 1 && (text.front() == u'"' || text.front() == u'\'') &&
-        text.back() == text.front()) {
-        text = text.mid(1, text.size() - 2);
+    if (Unquoted(field).size() == field.size() && ItemText::IsClean(field)) {
+        return field;
     }
-    text.removeIf([](QChar c) { return IsForbidden(c); });
-    return text;
+    return Cleaned(QStringView(field));
+}
+
+// Whether a field reads as the word, once cleaned as a name is.
+bool ReadsAs(const QString& field, QStringView word)
+{
+    return field == word || (field.size() > word.size() && Cleaned(field) == word);
 }
 
 bool LooksWide(QByteArrayView bytes)
@@ -155,20 +190,41 @@ float ReadFloat(const uint8_t* p)
     return value;
 }
 
-QString ReadUtf16(const uint8_t* p, uint32_t units)
+// A name or a unit of a record, as the text form would give it back.
+QString ReadItemText(const uint8_t* p, uint32_t units)
 {
     QString text(units, Qt::Uninitialized);
     qFromLittleEndian<char16_t>(p, units, text.data());
+    const QString cleaned = ItemText::Cleaned(std::move(text));
+    return ItemText::Trimmed(cleaned).toString();
+}
+
+// A quantity or a price of a record within the text form's bounds; anything
+// else, NaN and infinities included, is 0.
+float ReadBounded(const uint8_t* p, float highest)
+{
+    const float value = ReadFloat(p);
+    return value >= 0.0f && value <= highest ? value + 0.0f : 0.0f;
+}
+
+QString ToField(QStringView text, const QString*)
+{
+    return text.toString();
+}
+
+QStringView ToField(QStringView text, const QStringView*)
+{
     return text;
 }
 
-// Fields 0 to count - 1 of a line into `fields`, in one pass.
-void SplitInto(QStringView line, QStringView delimiters, QString* fields, int count)
+// Fields 0 to count - 1 of a line into `fields` (texts or views of the line), in one pass.
+template <typename Field>
+void SplitInto(QStringView line, QStringView delimiters, Field* fields, int count)
 {
     QVarLengthArray<bool, kFieldCount> found(count, false);
     const auto settle = [&](int index, QStringView text) {
         if (index < count && !found[index]) {
-            fields[index] = TrimListSpace(text).toString();
+            fields[index] = ToField(ItemText::Trimmed(text), fields);
             found[index] = true;
         }
     };
@@ -204,6 +260,30 @@ void SplitInto(QStringView line, QStringView delimiters, QString* fields, int co
     }
 }
 
+template <typename Field> Record Parse(const std::array<Field, kFieldCount>& fields)
+{
+    Record record;
+    record.name = Cleaned(fields[0]);
+    record.unit = Cleaned(fields[1]);
+    record.categories = Cleaned(fields[6]);
+    // Only a name that ends in the marker's ")" can hold it.
+    if (record.name.endsWith(u')') && record.name.endsWith(kOnceMarker, Qt::CaseInsensitive)) {
+        record.name.chop(kOnceMarker.size());
+        while (!record.name.isEmpty() && ItemText::IsSpace(record.name.back())) {
+            record.name.chop(1);
+        }
+        record.oneTime = true;
+    }
+    record.quantity = AtFilePrecision(ScanFloat(fields[2]).value_or(0.0f));
+    const float price = ScanFloat(fields[3]).value_or(0.0f);
+    // The sign alone marks a taxable item, so that one priced 0 (-0.000000) stays taxable.
+    record.taxable = std::signbit(price);
+    record.price = std::fabs(price);
+    record.coupon = fields[4].startsWith(u'1');
+    record.purchased = fields[5].startsWith(u'1');
+    return record;
+}
+
 } // namespace
 
 void AppendHeaderLine(QString& text)
@@ -213,7 +293,12 @@ void AppendHeaderLine(QString& text)
 
 void AppendRecordLine(QString& text, const Record& record)
 {
-    AppendQuoted(text, record.oneTime ? record.name + kOnceMarker.toString() : record.name);
+    text += u'"';
+    text += record.name;
+    if (record.oneTime) {
+        text += kOnceMarker;
+    }
+    text += u'"';
     text += u',';
     AppendQuoted(text, record.unit);
     text += u',';
@@ -236,7 +321,7 @@ QByteArray Encode(const QString& text)
 std::optional<float> ScanFloat(QStringView text)
 {
     qsizetype i = 0;
-    while (i < text.size() && IsListSpace(text[i])) {
+    while (i < text.size() && ItemText::IsSpace(text[i])) {
         ++i;
     }
     // The number in ASCII for from_chars, which takes no "+".
@@ -287,19 +372,6 @@ std::optional<float> ScanFloat(QStringView text)
     return value;
 }
 
-QStringView TrimListSpace(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && IsListSpace(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsListSpace(text[end - 1])) {
-        --end;
-    }
-    return text.sliced(begin, end - begin);
-}
-
 QStringList SplitFields(QStringView line, int count, QStringView delimiters)
 {
     QStringList fields(count);
@@ -321,38 +393,34 @@ Fields RecordFields(QStringView line)
 
 bool IsHeader(const Fields& fields)
 {
-    return fields[0] == u"Name" && fields[6] == u"Categories";
+    return ReadsAs(fields[0], u"Name") && ReadsAs(fields[6], u"Categories");
 }
 
 Record ParseRecord(const Fields& fields)
 {
-    Record record;
-    record.name = Cleaned(fields[0]);
-    record.unit = Cleaned(fields[1]);
-    record.categories = Cleaned(fields[6]);
-    // Only a name that ends in the marker's ")" can hold it.
-    if (record.name.endsWith(u')') && record.name.endsWith(kOnceMarker, Qt::CaseInsensitive)) {
-        record.name.chop(kOnceMarker.size());
-        while (!record.name.isEmpty() && IsListSpace(record.name.back())) {
-            record.name.chop(1);
-        }
-        record.oneTime = true;
+    return Parse(fields);
+}
+
+Record ReadBack(const Record& record)
+{
+    // A save reads back every line it writes: the line is made in a buffer
+    // kept for the next one and cut into views of it.
+    thread_local QString line;
+    line.resize(0);
+    AppendRecordLine(line, record);
+    // A line feed inside the texts would cut the line in two.
+    if (line.indexOf(u'\n') != line.size() - 1) {
+        return Record();
     }
-    record.quantity = ScanFloat(fields[2]).value_or(0.0f);
-    record.price = ScanFloat(fields[3]).value_or(0.0f);
-    if (record.price < 0.0f) {
-        record.taxable = true;
-        record.price = -record.price;
-    }
-    record.coupon = fields[4].startsWith(u'1');
-    record.purchased = fields[5].startsWith(u'1');
-    return record;
+    std::array<QStringView, kFieldCount> fields;
+    SplitInto(QStringView(line), kRecordDelimiters, fields.data(), kFieldCount);
+    return Parse(fields);
 }
 
 bool IsAcceptable(const Record& record)
 {
-    return !record.name.isEmpty() && record.price >= 0.0f && record.price <= 100000.0f &&
-           record.quantity >= 0.0f && record.quantity <= 1000.0f;
+    return !record.name.isEmpty() && record.price >= 0.0f && record.price <= kMaxPrice &&
+           record.quantity >= 0.0f && record.quantity <= kMaxQuantity;
 }
 
 ListText::ListText(QByteArray bytes) : m_bytes(std::move(bytes))
@@ -476,10 +544,10 @@ RecordList ParseRecordList(QByteArrayView data)
         }
         const qsizetype priceAt = unitAt + 2 * qsizetype(unitLength);
         RecordListEntry entry;
-        entry.name = ReadUtf16(p + at + 8, nameLength);
-        entry.quantity = ReadFloat(p + at + unitAt - 8);
-        entry.unit = ReadUtf16(p + at + unitAt, unitLength);
-        entry.price = ReadFloat(p + at + priceAt);
+        entry.name = ReadItemText(p + at + 8, nameLength);
+        entry.quantity = ReadBounded(p + at + unitAt - 8, kMaxQuantity);
+        entry.unit = ReadItemText(p + at + unitAt, unitLength);
+        entry.price = ReadBounded(p + at + priceAt, kMaxPrice);
         entry.coupon = ReadUint32(p + at + priceAt + 4) != 0;
         entry.purchased = ReadUint32(p + at + priceAt + 8) != 0;
         list.entries.push_back(std::move(entry));

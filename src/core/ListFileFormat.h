@@ -19,6 +19,9 @@
 namespace ListFileFormat {
 
 inline constexpr int kFieldCount = 7;
+// The bounds within which a read record is accepted.
+inline constexpr float kMaxQuantity = 1000.0f;
+inline constexpr float kMaxPrice = 100000.0f;
 using Fields = std::array<QString, kFieldCount>;
 
 // One record line's values, as the program holds them.
@@ -56,9 +59,6 @@ QByteArray Encode(const QString& text);
 // first character that cannot continue it. None when no digit is found.
 std::optional<float> ScanFloat(QStringView text);
 
-// Trims space, TAB, CR, LF, vertical tab and form feed at both ends.
-QStringView TrimListSpace(QStringView text);
-
 // Fields 0 to count - 1 of a line, cut at any character of `delimiters`: a
 // quoted part (" or ') hides the delimiters inside it and is a field's whole
 // result when the field holds one; an unbalanced quote is passed over; asking
@@ -69,16 +69,21 @@ QString Field(QStringView line, int n, QStringView delimiters);
 // The seven record fields, cut at comma, TAB, LF and CR.
 Fields RecordFields(QStringView line);
 
-// A header line: field 0 is "Name" and field 6 is "Categories" (anywhere in the file).
+// A header line: field 0 reads as "Name" and field 6 as "Categories" (anywhere in the file).
 bool IsHeader(const Fields& fields);
 
-// The values of a record line: quotes and forbidden characters cleaned from
-// name, unit and categories, the "(Once)" marker (any letter case) taken off
-// the name, numbers scanned (0 when they do not scan), a negative price made
-// taxable and positive, coupon and purchased true when they begin with "1".
+// The values of a record line: enclosing quotes, the characters no item text
+// holds (ItemText.h) and then white space at the ends cleaned from name, unit
+// and categories, the "(Once)" marker (any letter case) taken off the name,
+// numbers scanned (0 when they do not scan), the quantity at the six decimals
+// the file keeps, a price with a minus sign made taxable and positive, coupon
+// and purchased true when they begin with "1".
 Record ParseRecord(const Fields& fields);
 // A name, 0 <= price <= 100000 and 0 <= quantity <= 1000.
 bool IsAcceptable(const Record& record);
+// The record as reading takes it back from the line AppendRecordLine makes of
+// it; nothing (no name) when a line feed inside its texts would cut the line.
+Record ReadBack(const Record& record);
 
 enum class Encoding
 {
@@ -120,6 +125,8 @@ private:
 
 // ---- The record list file (an older storage file; read only) ----
 
+// Names and units are cleaned and trimmed as the text form's are; a quantity
+// or a price outside the text form's bounds, or no number, is 0.
 struct RecordListEntry
 {
     QString name;

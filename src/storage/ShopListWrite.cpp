@@ -71,13 +71,22 @@ Record MemorizedRecord(const CQvRegistry& items, const QString& name)
 bool CShopListData::BuildListText(QString* text)
 {
     AppendHeaderLine(*text);
-    const CNameIndex onList(m_itemList);
+    // The names the catalogue's lines leave out.
+    CNameIndex onList;
     for (const CShopItem& item : m_itemList) {
         // Items that only Pocket Cook's list holds come back with its take-over.
         if (item.IsFromPocketCook() && !item.IsOwn()) {
+            onList.Add(item.GetName());
             continue;
         }
-        AppendRecordLine(*text, RecordOf(item));
+        // Only a line that reading puts back on the list, once per name; the
+        // catalogue's lines stand for the other items.
+        const Record record = RecordOf(item);
+        const Record back = ReadBack(record);
+        if (IsAcceptable(back) && back.quantity > 0.0f && !onList.Contains(back.name)) {
+            onList.Add(back.name);
+            AppendRecordLine(*text, record);
+        }
     }
     CQvRegistry items(HKEY_LOCAL_MACHINE, CatalogueKeys::kItems);
     CQvString name;
@@ -86,8 +95,13 @@ bool CShopListData::BuildListText(QString* text)
     }
     do {
         const QString memorized = name.ToQString();
-        if (!onList.Contains(memorized)) {
-            AppendRecordLine(*text, MemorizedRecord(items, memorized));
+        if (onList.Contains(memorized)) {
+            continue;
+        }
+        const Record record = MemorizedRecord(items, memorized);
+        // A line that reading refuses would end the read there.
+        if (IsAcceptable(ReadBack(record))) {
+            AppendRecordLine(*text, record);
         }
     } while (items.EnumNextSubKey(name));
     return true;

@@ -19,6 +19,7 @@ TEST(CCategoryName, CleansOnConstructionAndSet)
         {"\"Deli\"", "Deli"},
         {"Bak,ery", "Bakery"},
         {"Pet\tFood\r", "PetFood"},
+        {u"Fro\0zen\nFish"_qs, "FrozenFish"},
         {"Health & Beauty", "Health & Beauty"},
         {"Dairy '", "Dairy"}, // the removed quote uncovers a space
         {"+ Snacks +", "Snacks"},

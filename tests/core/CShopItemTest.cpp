@@ -68,25 +68,32 @@ TEST(CShopItem, ConstructorStoresValuesAndCleansTexts)
     EXPECT_TRUE(noUnit.IsOwn());
 }
 
-TEST(CShopItem, SetNameKeepsCommasSetUnitDoesNot)
+TEST(CShopItem, NamesAndUnitsLoseWhatAListFileOrAKeyNameCannotHold)
 {
     struct Case
     {
         QString text;
-        QString name;
-        QString unit;
+        QString cleaned;
     };
     const Case cases[] = {
-        {"Apples, red", "Apples, red", "Apples red"}, {"'Tea'", "Tea", "Tea"},
-        {"Cr\"ack\"ers", "Crackers", "Crackers"},     {"a\tb\rc\nd", "abc\nd", "abc\nd"},
-        {"C:\\Items", "C:\\Items", "C:\\Items"},      {"'\"\t\r", "", ""},
+        {"Apples, red", "Apples red"},
+        {"'Tea'", "Tea"},
+        {"Cr\"ack\"ers", "Crackers"},
+        {"a\tb\rc\nd", "abcd"},
+        {u"A\0B"_qs, "AB"},
+        {u"\0Milk"_qs, "Milk"},
+        {"C:\\Items", "C:\\Items"},
+        {"'\"\t\r,\n", ""},
+        // White space at the ends and the other characters stay.
+        {" Eggs (6) ", " Eggs (6) "},
+        {"Caf\u00e9 + \u017Burek", "Caf\u00e9 + \u017Burek"},
     };
     for (const Case& c : cases) {
         CShopItem item;
         EXPECT_TRUE(item.SetName(c.text));
         EXPECT_TRUE(item.SetUnit(c.text));
-        EXPECT_EQ(item.GetName(), c.name) << c.text.toStdString();
-        EXPECT_EQ(item.GetUnit(), c.unit) << c.text.toStdString();
+        EXPECT_EQ(item.GetName(), c.cleaned) << c.text.toStdString();
+        EXPECT_EQ(item.GetUnit(), c.cleaned) << c.text.toStdString();
     }
 }
 
@@ -138,6 +145,7 @@ TEST(CShopItem, SetCategoriesParsesTheCategoriesText)
         {"+'Dairy'+\"Meat\"+", "+Dairy+Meat+", "+*(  )+Dairy+Meat+"},
         {"+'Da'iry'+", "+Dairy+", "+*(  )+Dairy+"},
         {"+Dai,ry+Pet\tFo\rod+", "+Dairy+PetFood+", "+*(  )+Dairy+PetFood+"},
+        {u"+Da\0iry+Fi\nsh+"_qs, "+Dairy+Fish+", "+*(  )+Dairy+Fish+"},
         // One character between the parentheses: the code takes the ")" too.
         {"+Dairy(3)+", "+Dairy+", "+*(  )+Dairy(3))+"},
         {"+*(3)+Dairy+", "+Dairy+", "+*(3))+Dairy+"},

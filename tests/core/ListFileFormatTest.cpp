@@ -110,6 +110,92 @@ TEST(ListFileWriting, LongLinesAreWrittenInFull)
     EXPECT_EQ(back.categories, r.categories);
 }
 
+TEST(ListFileWriting, ReadBackIsWhatReadingTheWrittenLineGives)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        const char* what;
+        QString name;
+        QString unit;
+        QString categories;
+        float quantity;
+        float price;
+        bool taxable;
+        bool oneTime;
+        bool accepted;
+        float quantityRead;
+    } cases[] = {
+        {"plain", u"Milk"_qs, u"gal"_qs, u"+*(03)+Dairy+"_qs, 2.0f, 3.19f, true, false, true, 2.0f},
+        {"white space only", u" \v "_qs, {}, {}, 1.0f, 1.0f, false, false, false, 1.0f},
+        {"only the marker", u"(once)"_qs, {}, {}, 1.0f, 1.0f, false, false, false, 1.0f},
+        {"one time", u"Rice"_qs, {}, {}, 1.0f, 1.0f, false, true, true, 1.0f},
+        {"quantity written as 0", u"Tea"_qs, {}, {}, 4e-7f, 1.0f, false, false, true, 0.0f},
+        {"quantity above 1000", u"Tea"_qs, {}, {}, 1000.0001f, 1.0f, false, false, false, 0.0f},
+        {"price above 100000", u"Tea"_qs, {}, {}, 1.0f, 100000.01f, false, false, false, 0.0f},
+        {"price 100000", u"Tea"_qs, {}, {}, 1.0f, 100000.0f, false, false, true, 1.0f},
+        {"no numbers", u"Tea"_qs, {}, {}, nan, nan, false, false, true, 0.0f},
+        {"taxable at 0", u"Tea"_qs, {}, {}, 1.0f, 0.0f, true, false, true, 1.0f},
+        // Texts that did not pass the item's rules, as another program may
+        // leave them in the catalogue.
+        {"quotes in the name", u"a\"b,c"_qs, {}, {}, 1.0f, 1.0f, false, false, true, 0.0f},
+        {"an apostrophe in the categories",
+         u"Tea"_qs,
+         {},
+         u"+It's+"_qs,
+         1.0f,
+         1.0f,
+         false,
+         false,
+         true,
+         1.0f},
+        // A line feed would cut the line in two: it reads back as nothing.
+        {"a line feed in the unit",
+         u"Tea"_qs,
+         u"a\nb"_qs,
+         {},
+         1.0f,
+         1.0f,
+         false,
+         false,
+         false,
+         0.0f},
+    };
+    for (const auto& c : cases) {
+        Record record;
+        record.name = c.name;
+        record.unit = c.unit;
+        record.categories = c.categories;
+        record.quantity = c.quantity;
+        record.price = c.price;
+        record.taxable = c.taxable;
+        record.oneTime = c.oneTime;
+        record.coupon = true;
+        QString line;
+        AppendRecordLine(line, record);
+        const Record back = ReadBack(record);
+        EXPECT_EQ(IsAcceptable(back), c.accepted) << c.what;
+        if (line.indexOf(u'\n') < line.size() - 1) {
+            EXPECT_TRUE(back.name.isEmpty()) << c.what;
+            continue;
+        }
+        const Record read = ParseRecord(RecordFields(line.chopped(1)));
+        EXPECT_EQ(back.name, read.name) << c.what;
+        EXPECT_EQ(back.unit, read.unit) << c.what;
+        EXPECT_EQ(back.categories, read.categories) << c.what;
+        EXPECT_EQ(back.quantity, read.quantity) << c.what;
+        EXPECT_EQ(back.price, read.price) << c.what;
+        EXPECT_EQ(back.taxable, read.taxable) << c.what;
+        EXPECT_EQ(back.oneTime, read.oneTime) << c.what;
+        EXPECT_EQ(back.coupon, read.coupon) << c.what;
+        EXPECT_EQ(back.purchased, read.purchased) << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(back.quantity, c.quantityRead) << c.what;
+            EXPECT_EQ(back.taxable, c.taxable) << c.what;
+        }
+    }
+}
+
 TEST(ListFileReading, ScanFloatFollowsPercentF)
 {
     const float inf = std::numeric_limits<float>::infinity();
@@ -224,13 +310,18 @@ TEST(ListFileReading, HeaderIsAnyLineWithNameAndCategories)
         IsHeader(RecordFields(u"Name, Unit, Qty, Price, Coupon, Purchased, Categories, x")));
     EXPECT_FALSE(
         IsHeader(RecordFields(u"Name, Unit, Qty, Price, Coupon, Purchased, x, Categories")));
+    // Read as a name is read: a NUL or a quote does not make the header an item.
+    EXPECT_TRUE(
+        IsHeader(RecordFields(u"Name, Unit, Qty, Price, Coupon, Purchased, Categories\0\r"_qs)));
+    EXPECT_TRUE(IsHeader(RecordFields(u"\0Name\0,,,,,,Categories'"_qs)));
+    EXPECT_FALSE(IsHeader(RecordFields(u"Names,,,,,,Categories")));
 }
 
 TEST(ListFileReading, RecordValues)
 {
     const struct
     {
-        const char* line;
+        QString line;
         const char* name;
         bool oneTime;
         const char* unit;
@@ -253,19 +344,40 @@ TEST(ListFileReading, RecordValues)
         // Missing fields repeat the last one; the price 2 scans from it too.
         {"Milk, gal, 2", "Milk", false, "gal", 2.0f, 2.0f, false, false, false, "2"},
         {"a,b,\"c\"", "a", false, "b", 0.0f, 0.0f, false, false, false, "c"},
-        {"Eggs,doz,abc,-0.000000, 1,x1,", "Eggs", false, "doz", 0.0f, 0.0f, false, true, false, ""},
+        // A minus sign makes the item taxable whatever the price, 0 included.
+        {"Eggs,doz,abc,-0.000000, 1,x1,", "Eggs", false, "doz", 0.0f, 0.0f, true, true, false, ""},
+        {"Eggs,doz,1,-0,0,0,", "Eggs", false, "doz", 1.0f, 0.0f, true, false, false, ""},
+        {"Eggs,doz,1,-1e-99,0,0,", "Eggs", false, "doz", 1.0f, 0.0f, true, false, false, ""},
+        // The quantity as the file keeps it, with six decimals.
+        {"Tea,,0.0000004,1,1,0,", "Tea", false, "", 0.0f, 1.0f, false, true, false, ""},
+        {"Tea,,-0.0000004,1,1,0,", "Tea", false, "", 0.0f, 1.0f, false, true, false, ""},
+        {"Tea,,0.0000006,1,1,0,", "Tea", false, "", 0.000001f, 1.0f, false, true, false, ""},
+        {"Tea,,2.0000004,1,1,0,", "Tea", false, "", 2.0f, 1.0f, false, true, false, ""},
+        // White space that cleaning uncovers goes too: after a broken quote,
+        // inside quotes of the other kind.
+        {"Milk ',gal,1,1,0,0,x", "Milk", false, "gal", 1.0f, 1.0f, false, false, false, "x"},
+        {"' Tea,x,1,1,0,0,y", "Tea", false, "x", 1.0f, 1.0f, false, false, false, "y"},
+        {"\"Jam '\",\"' jar\",1,1,0,0,\" +Spread+,\"", "Jam", false, "jar", 1.0f, 1.0f, false,
+         false, false, "+Spread+"},
+        {"\"Rice , (Once)\",,1,1,0,0,", "Rice", true, "", 1.0f, 1.0f, false, false, false, ""},
+        // NUL is removed, wherever it stands.
+        {u"\"A\0B\",\"\0lb\",1,1,0,0,\"+C\0+\""_qs, "AB", false, "lb", 1.0f, 1.0f, false, false,
+         false, "+C+"},
     };
     for (const auto& c : cases) {
-        const Record r = ParseRecord(RecordFields(Latin(c.line)));
-        EXPECT_EQ(r.name, Latin(c.name)) << c.line;
-        EXPECT_EQ(r.oneTime, c.oneTime) << c.line;
-        EXPECT_EQ(r.unit, Latin(c.unit)) << c.line;
-        EXPECT_EQ(r.quantity, c.quantity) << c.line;
-        EXPECT_EQ(r.price, c.price) << c.line;
-        EXPECT_EQ(r.taxable, c.taxable) << c.line;
-        EXPECT_EQ(r.coupon, c.coupon) << c.line;
-        EXPECT_EQ(r.purchased, c.purchased) << c.line;
-        EXPECT_EQ(r.categories, Latin(c.categories)) << c.line;
+        const Record r = ParseRecord(RecordFields(c.line));
+        const std::string line = c.line.toStdString();
+        EXPECT_EQ(r.name, Latin(c.name)) << line;
+        EXPECT_EQ(r.oneTime, c.oneTime) << line;
+        EXPECT_EQ(r.unit, Latin(c.unit)) << line;
+        EXPECT_EQ(r.quantity, c.quantity) << line;
+        EXPECT_FALSE(std::signbit(r.quantity)) << line;
+        EXPECT_EQ(r.price, c.price) << line;
+        EXPECT_FALSE(std::signbit(r.price)) << line;
+        EXPECT_EQ(r.taxable, c.taxable) << line;
+        EXPECT_EQ(r.coupon, c.coupon) << line;
+        EXPECT_EQ(r.purchased, c.purchased) << line;
+        EXPECT_EQ(r.categories, Latin(c.categories)) << line;
     }
 }
 
@@ -456,6 +568,47 @@ TEST(RecordListFile, BadRecordsStopTheRead)
         ASSERT_FALSE(list.endedAtBoundary) << cut;
         ASSERT_EQ(list.entries.size(), 1u) << cut;
     }
+}
+
+TEST(RecordListFile, NumbersOutsideTheTextFormsBoundsReadAsZero)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        float written;
+        float quantity;
+        float price;
+    } cases[] = {
+        {nan, 0.0f, 0.0f},        {-nan, 0.0f, 0.0f},
+        {inf, 0.0f, 0.0f},        {-inf, 0.0f, 0.0f},
+        {1e30f, 0.0f, 0.0f},      {-1.0f, 0.0f, 0.0f},
+        {-0.0f, 0.0f, 0.0f},      {1000.0f, 1000.0f, 1000.0f},
+        {1000.5f, 0.0f, 1000.5f}, {100000.0f, 0.0f, 100000.0f},
+        {100000.01f, 0.0f, 0.0f}, {2.5f, 2.5f, 2.5f},
+    };
+    QByteArray data;
+    for (const auto& c : cases) {
+        data += RecordListBytes(300, u"Item"_qs, c.written, QString(), c.written, 0, 0);
+    }
+    const RecordList list = ParseRecordList(data);
+    EXPECT_TRUE(list.endedAtBoundary);
+    ASSERT_EQ(list.entries.size(), std::size(cases)) << "every record is still read";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(list.entries[i].quantity, cases[i].quantity) << cases[i].written;
+        EXPECT_FALSE(std::signbit(list.entries[i].quantity)) << cases[i].written;
+        EXPECT_EQ(list.entries[i].price, cases[i].price) << cases[i].written;
+        EXPECT_FALSE(std::signbit(list.entries[i].price)) << cases[i].written;
+    }
+}
+
+TEST(RecordListFile, NamesAndUnitsReadAsTheTextFormGivesThem)
+{
+    const RecordList list =
+        ParseRecordList(RecordListBytes(300, u" \"Apples,\0 red' "_qs, 1, u"\tlb, "_qs, 1, 0, 0));
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].name, u"Apples red"_qs);
+    EXPECT_EQ(list.entries[0].unit, u"lb"_qs);
 }
 
 TEST(RecordListFile, WideLookingFilesAreNarrowedFirst)

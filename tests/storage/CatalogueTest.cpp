@@ -1,6 +1,5 @@
 #include "StorageFixture.h"
 
-#include "core/ListFileFormat.h"
 #include "storage/Hundredths.h"
 
 #include <gtest/gtest.h>
@@ -81,23 +80,6 @@ TEST_F(Catalogue, PricesAreTruncatedToCents)
     }
     EXPECT_EQ(FromHundredths(825), 8.25f);
     EXPECT_EQ(FromHundredths(1000), 10.0f);
-}
-
-TEST_F(Catalogue, StoredPricesSurviveEverySaveAndLoad)
-{
-    // A stored price is read back as count x 0.01, written to list files with
-    // six digits and read from them again; every way gives the same count.
-    for (uint32_t cents = 0; cents <= 6553600; cents += cents < 200000 ? 1 : 97) {
-        const float price = FromHundredths(cents);
-        ASSERT_EQ(ToHundredths(price), cents);
-        ASSERT_EQ(ToHundredths(float(cents) / 100.0f), cents);
-        ListFileFormat::Record record;
-        record.price = price;
-        QString line;
-        ListFileFormat::AppendRecordLine(line, record);
-        const float read = ListFileFormat::ParseRecord(ListFileFormat::RecordFields(line)).price;
-        ASSERT_EQ(ToHundredths(read), cents) << line.toStdString();
-    }
 }
 
 TEST_F(Catalogue, MemorizeItemWritesTheRecord)

@@ -1,0 +1,93 @@
+#include "FuzzHome.h"
+
+#include "TestHome.h"
+
+#include "core/CQvRegistry.h"
+#include "platform/DataPaths.h"
+#include "platform/MessageBox.h"
+#include "platform/RegistryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace {
+
+int g_messagesShown = 0;
+
+void RemoveHome()
+{
+    RegistryStore::Shutdown();
+    QDir(TestHome::Path()).removeRecursively();
+}
+
+// Every key below both roots deleted, and that made durable: a new store
+// file for every input would cost more than the input itself.
+void EmptyRegistry()
+{
+    for (const RegRoot root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+        CQvRegistry key(root, QString());
+        QStringList names;
+        CQvString name;
+        for (bool more = key.EnumFirstSubKey(name); more; more = key.EnumNextSubKey(name)) {
+            names << name.ToQString();
+        }
+        for (const QString& child : names) {
+            key.DeleteSubKey(child);
+        }
+    }
+    RegistryStore::Instance().Commit();
+}
+
+} // namespace
+
+namespace FuzzHome {
+
+void Setup()
+{
+    TestHome::Setup();
+    // Opened before the exit handler is registered, so that the store's own
+    // static state outlives the handler's Shutdown.
+    RegistryStore::Instance();
+    std::atexit(RemoveHome);
+    SetMessageHandler([](const QString&, MsgButtons buttons) {
+        ++g_messagesShown;
+        return buttons == MsgButtons::RetryCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
+    });
+}
+
+int MessagesShown()
+{
+    return g_messagesShown;
+}
+
+FreshStorage::FreshStorage()
+{
+    EmptyRegistry();
+    QFile::remove(StoragePath());
+    m_data = std::make_unique<CShopListData>(m_host);
+}
+
+QString FreshStorage::StoragePath()
+{
+    return DataPaths::DocumentsDir() + QStringLiteral("/Pelmora.PLMA");
+}
+
+void FreshStorage::WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        std::abort();
+    }
+}
+
+QByteArray FreshStorage::ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace FuzzHome
