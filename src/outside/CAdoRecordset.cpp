@@ -112,13 +112,18 @@ CQvString CAdoRecordset::GetFieldText(int32_t index) const
     if (sqlite3_column_type(m_statement, index) == SQLITE_NULL) {
         return CQvString(kEmptyText);
     }
-    const void* text = sqlite3_column_text16(m_statement, index);
+    // Made into text from a copy: the field itself keeps its type for GetFieldValue.
+    sqlite3_value* value = sqlite3_value_dup(sqlite3_column_value(m_statement, index));
+    const void* text = value ? sqlite3_value_text16(value) : nullptr;
     if (!text) {
+        sqlite3_value_free(value);
         qWarning("_com_issue_error(%ld)", kOutOfMemory);
         return CQvString(kEmptyText);
     }
-    const int units = sqlite3_column_bytes16(m_statement, index) / 2;
-    return CQvString(QString::fromUtf16(static_cast<const char16_t*>(text), units));
+    const int units = sqlite3_value_bytes16(value) / 2;
+    CQvString result(QString::fromUtf16(static_cast<const char16_t*>(text), units));
+    sqlite3_value_free(value);
+    return result;
 }
 
 CAdoValue CAdoRecordset::GetFieldValue(int32_t index) const

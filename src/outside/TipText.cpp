@@ -26,16 +26,15 @@ QString Compose(const QString& title, const QString& text)
         while (stop < words.size() && !EndsWord(words[stop])) {
             ++stop;
         }
-        if (stop == words.size()) {
-            result += line + words.sliced(at);
-            return result;
-        }
         const QStringView word = QStringView(words).sliced(at, stop - at);
         if (line.size() + word.size() > kLineWidth) {
             result += line + lineEnd;
             line = word.toString();
         } else {
             line += word;
+        }
+        if (stop == words.size()) {
+            break;
         }
         if (words[stop] == u' ') {
             line += u' ';
@@ -45,7 +44,8 @@ QString Compose(const QString& title, const QString& text)
         }
         at = stop + 1;
     }
-    // A text that ends with a space still shows its last line.
+    // The last word wraps like the others, and a text that ends with a space
+    // still shows its last line.
     return result + line;
 }
 

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "PocketCookFile.h"
+#include "StorageFixture.h"
+#include "TestHome.h"
+
+#include "core/CQvRegistry.h"
+#include "outside/PocketCookImport.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <sqlite3.h>
+
+#include <vector>
+
+// The lines the code under test writes to standard error while it lives.
+class WarningLog final
+{
+public:
+    WarningLog()
+    {
+        s_lines = &m_lines;
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                               const QString& text) { *s_lines << text; });
+    }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+    WarningLog(const WarningLog&) = delete;
+    WarningLog& operator=(const WarningLog&) = delete;
+
+    const QStringList& Lines() const { return m_lines; }
+
+private:
+    static inline QStringList* s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// A Pocket Cook installation in the test's home: its key in the registry
+// store and its shopping-list database, and the list's storage beside it.
+class PocketCookFixture : public StorageFixture
+{
+protected:
+    static constexpr const char* kKey =
+        "SOFTWARE\\Apps\\The Electronic Frontier Ltd Pocket Cook V5";
+
+    void SetUp() override
+    {
+        StorageFixture::SetUp();
+        QDir(InstallDir()).removeRecursively();
+        QDir().mkpath(InstallDir());
+    }
+
+    static QString InstallDir() { return TestHome::Path() + QStringLiteral("/Pocket Cook"); }
+    static QString DatabasePath() { return InstallDir() + QStringLiteral("/ShopList.CDB"); }
+
+    // Pocket Cook's key naming the installation folder, with "Instl" 1.
+    static void Install()
+    {
+        CQvRegistry key(HKEY_LOCAL_MACHINE, QString::fromLatin1(kKey));
+        key.WriteString(QStringLiteral("InstallDir"), InstallDir());
+        key.WriteDword(QStringLiteral("Instl"), 1);
+    }
+
+    static PocketCookFile::Row Row(const QVariant& qty, const QVariant& ingredient,
+                                   const QVariant& unit = QString(), float price = 0.0f)
+    {
+        return {qty, ingredient, unit, PocketCookFile::StoredPrice(price), QStringLiteral("01")};
+    }
+
+    static void WriteRows(const std::vector<PocketCookFile::Row>& rows)
+    {
+        ASSERT_TRUE(PocketCookFile::Create(DatabasePath(), rows));
+    }
+
+    // The ingredients of the rows left in the database, in row order.
+    static QStringList Ingredients()
+    {
+        QStringList ingredients;
+        sqlite3* database = nullptr;
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_open_v2(DatabasePath().toUtf8().constData(), &database, SQLITE_OPEN_READONLY,
+                            nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(database, "SELECT Ingredient FROM ShopList ORDER BY PKey", -1,
+                               &query, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(query) == SQLITE_ROW) {
+                ingredients << QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+            }
+        }
+        sqlite3_finalize(query);
+        sqlite3_close(database);
+        return ingredients;
+    }
+
+    CShopItem& Add(const QString& name, float quantity = 1.0f)
+    {
+        const QString unit = QStringLiteral("lb");
+        return *data->ItemList().AddTail(
+            CShopItem(name, 2.0f, quantity, &unit, false, false, false, false));
+    }
+
+    bool Import(const QString& recipeCategories = QString())
+    {
+        return PocketCookImport::Run(*data, true, recipeCategories);
+    }
+};
