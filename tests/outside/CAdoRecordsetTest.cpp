@@ -10,7 +10,8 @@
 
 namespace {
 
-const QString kQuery = QStringLiteral("SELECT Qty, Ingredient, Unit, Price, Aisle, PKey FROM ShopList");
+const QString kQuery =
+    QStringLiteral("SELECT Qty, Ingredient, Unit, Price, Aisle, PKey FROM ShopList");
 
 class CAdoRecordsetTest : public PocketCookFixture
 {
@@ -48,8 +49,8 @@ TEST_F(CAdoRecordsetTest, WalksTheRowsAndReadsEachFieldAsTextOrAsItsValue)
                 QStringLiteral("03")}});
     CAdoConnection connection(DatabasePath());
     CAdoRecordset recordset(&connection);
-    ASSERT_TRUE(recordset.Open(kQuery, CAdoRecordset::kOpenForwardOnly,
-                               CAdoRecordset::kLockReadOnly));
+    ASSERT_TRUE(
+        recordset.Open(kQuery, CAdoRecordset::kOpenForwardOnly, CAdoRecordset::kLockReadOnly));
     EXPECT_EQ(recordset.FieldCount(), 6);
     ASSERT_TRUE(recordset.MoveFirst());
     ASSERT_FALSE(recordset.IsEOF());
@@ -91,8 +92,8 @@ TEST_F(CAdoRecordsetTest, OpenClosesTheRecordsetOpenBefore)
     WriteRows({Row(QStringLiteral("1"), QStringLiteral("Flour"))});
     CAdoConnection connection(DatabasePath());
     CAdoRecordset recordset(&connection);
-    ASSERT_TRUE(recordset.Open(kQuery, CAdoRecordset::kOpenForwardOnly,
-                               CAdoRecordset::kLockReadOnly));
+    ASSERT_TRUE(
+        recordset.Open(kQuery, CAdoRecordset::kOpenForwardOnly, CAdoRecordset::kLockReadOnly));
     ASSERT_TRUE(recordset.Open(QStringLiteral("SELECT count(*) FROM ShopList"),
                                CAdoRecordset::kOpenForwardOnly, CAdoRecordset::kLockReadOnly));
     EXPECT_EQ(recordset.FieldCount(), 1);
@@ -110,8 +111,8 @@ TEST_F(CAdoRecordsetTest, OpenClosesTheRecordsetOpenBefore)
 TEST_F(CAdoRecordsetTest, WithoutAnObjectEveryOperationGivesFalseOrNothing)
 {
     CAdoRecordset recordset(nullptr);
-    EXPECT_FALSE(recordset.Open(kQuery, CAdoRecordset::kOpenForwardOnly,
-                                CAdoRecordset::kLockReadOnly));
+    EXPECT_FALSE(
+        recordset.Open(kQuery, CAdoRecordset::kOpenForwardOnly, CAdoRecordset::kLockReadOnly));
     EXPECT_FALSE(recordset.MoveFirst());
     EXPECT_FALSE(recordset.MoveNext());
     EXPECT_FALSE(recordset.IsEOF());
@@ -202,11 +203,11 @@ TEST_F(CAdoRecordsetTest, AFileHeldByAWriterFailsAfterAMomentAndReadsAgainOnceFr
     WarningLog log;
     {
         const ExclusiveWriter writer(DatabasePath());
-        EXPECT_FALSE(recordset.Open(kQuery, CAdoRecordset::kOpenForwardOnly,
-                                    CAdoRecordset::kLockReadOnly));
+        EXPECT_FALSE(
+            recordset.Open(kQuery, CAdoRecordset::kOpenForwardOnly, CAdoRecordset::kLockReadOnly));
     }
     EXPECT_EQ(log.Lines().size(), 1);
-    ASSERT_TRUE(recordset.Open(kQuery, CAdoRecordset::kOpenForwardOnly,
-                               CAdoRecordset::kLockReadOnly));
+    ASSERT_TRUE(
+        recordset.Open(kQuery, CAdoRecordset::kOpenForwardOnly, CAdoRecordset::kLockReadOnly));
     EXPECT_EQ(Text(recordset, 1), QStringLiteral("Flour"));
 }

@@ -56,8 +56,10 @@ TEST(CPalmDatabaseTest, TheHeaderIsReadBigEndianAndItsFourCharacterFieldsInFileO
     EXPECT_EQ(database.GetAttributes(), 0x0102);
     EXPECT_EQ(database.GetVersion(), 0);
     EXPECT_EQ(database.GetCreationDate(), QDateTime(QDate(1904, 1, 1), QTime(0, 0), Qt::UTC));
-    EXPECT_EQ(database.GetModificationDate(), QDateTime(QDate(1904, 1, 2), QTime(1, 1, 1), Qt::UTC));
-    EXPECT_EQ(database.GetLastBackupDate(), QDateTime(QDate(2040, 2, 6), QTime(6, 28, 15), Qt::UTC));
+    EXPECT_EQ(database.GetModificationDate(),
+              QDateTime(QDate(1904, 1, 2), QTime(1, 1, 1), Qt::UTC));
+    EXPECT_EQ(database.GetLastBackupDate(),
+              QDateTime(QDate(2040, 2, 6), QTime(6, 28, 15), Qt::UTC));
     EXPECT_EQ(database.GetModificationNumber(), 77u);
     EXPECT_EQ(database.GetUniqueIdSeed(), 0x01020304u);
     const uint32_t type = database.GetType();
@@ -99,9 +101,9 @@ TEST(CPalmDatabaseTest, RecordsRunFromTheirOffsetToTheNextAndTheLastToTheEnd)
 TEST(CPalmDatabaseTest, ARecordWithIdZeroTakesTheNextUniqueId)
 {
     CPalmDatabase database;
-    ASSERT_TRUE(Parse(database, PalmFileWriter::Database(
-                                    "Tips", {Record(1001, "a"), Record(1002, "b"), Record(0, "c"),
-                                             Record(7, "d")})));
+    ASSERT_TRUE(
+        Parse(database, PalmFileWriter::Database("Tips", {Record(1001, "a"), Record(1002, "b"),
+                                                          Record(0, "c"), Record(7, "d")})));
     ASSERT_EQ(database.GetRecords().size(), 4u);
     EXPECT_EQ(database.GetRecords()[2].GetUniqueId(), 1003u);
     EXPECT_EQ(database.GetRecords()[3].GetUniqueId(), 7u);
@@ -111,8 +113,9 @@ TEST(CPalmDatabaseTest, ARecordWithIdZeroTakesTheNextUniqueId)
 TEST(CPalmDatabaseTest, FindRecordGivesTheFirstWithTheId)
 {
     CPalmDatabase database;
-    ASSERT_TRUE(Parse(database, PalmFileWriter::Database(
-                                    "Tips", {Record(5, "one"), Record(9, "two"), Record(5, "three")})));
+    ASSERT_TRUE(
+        Parse(database, PalmFileWriter::Database(
+                            "Tips", {Record(5, "one"), Record(9, "two"), Record(5, "three")})));
     ASSERT_NE(database.FindRecord(5), nullptr);
     EXPECT_EQ(RecordBytes(*database.FindRecord(5)), QByteArray("one"));
     EXPECT_EQ(RecordBytes(*database.FindRecord(9)), QByteArray("two"));
@@ -198,8 +201,8 @@ TEST(CPalmDatabaseTest, ReadFileReadsARegularFileOfAtMostTheLargestSize)
     CPalmDatabase large;
     EXPECT_FALSE(large.ReadFile(path));
 
-    for (const QString& other : {TempFile(QStringLiteral("missing.pdb")), TestHome::Path(),
-                                 QStringLiteral("/dev/zero")}) {
+    for (const QString& other :
+         {TempFile(QStringLiteral("missing.pdb")), TestHome::Path(), QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(other.toStdString());
         CPalmDatabase none;
         EXPECT_FALSE(none.ReadFile(other));

@@ -22,8 +22,8 @@ public:
     WarningLog()
     {
         s_lines = &m_lines;
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
-                                               const QString& text) { *s_lines << text; });
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { *s_lines << text; });
     }
     ~WarningLog()
     {
@@ -79,24 +79,7 @@ protected:
     }
 
     // The ingredients of the rows left in the database, in row order.
-    static QStringList Ingredients()
-    {
-        QStringList ingredients;
-        sqlite3* database = nullptr;
-        sqlite3_stmt* query = nullptr;
-        if (sqlite3_open_v2(DatabasePath().toUtf8().constData(), &database, SQLITE_OPEN_READONLY,
-                            nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(database, "SELECT Ingredient FROM ShopList ORDER BY PKey", -1,
-                               &query, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(query) == SQLITE_ROW) {
-                ingredients << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
-            }
-        }
-        sqlite3_finalize(query);
-        sqlite3_close(database);
-        return ingredients;
-    }
+    static QStringList Ingredients() { return PocketCookFile::Ingredients(DatabasePath()); }
 
     CShopItem& Add(const QString& name, float quantity = 1.0f)
     {

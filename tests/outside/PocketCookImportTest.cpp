@@ -70,12 +70,12 @@ TEST_F(PocketCookImportTest, EachRowBecomesAnItemWithTheQuantityItsTextGives)
 TEST_F(PocketCookImportTest, ANewItemTakesTheRowsValuesAndTheRecipeCategories)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    WriteRows({Row(QStringLiteral("2"), QStringLiteral("Flour  "), QStringLiteral("cups \t"),
-                   2.49f),
-               {QStringLiteral("1"), QStringLiteral("Eggs"), QVariant(), 1.25, QVariant()},
-               {QStringLiteral("1"), QStringLiteral("Salt"), QStringLiteral("box"),
-                QByteArray("0.99"), QVariant()},
-               Row(QStringLiteral("1"), QStringLiteral("Honey"), QStringLiteral("jar"), nan)});
+    WriteRows(
+        {Row(QStringLiteral("2"), QStringLiteral("Flour  "), QStringLiteral("cups \t"), 2.49f),
+         {QStringLiteral("1"), QStringLiteral("Eggs"), QVariant(), 1.25, QVariant()},
+         {QStringLiteral("1"), QStringLiteral("Salt"), QStringLiteral("box"), QByteArray("0.99"),
+          QVariant()},
+         Row(QStringLiteral("1"), QStringLiteral("Honey"), QStringLiteral("jar"), nan)});
     EXPECT_TRUE(Import(QStringLiteral("+Baking+")));
 
     const CShopItem* flour = Item(QStringLiteral("Flour"));

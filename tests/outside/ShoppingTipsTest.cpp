@@ -56,8 +56,8 @@ TEST(ShoppingTipsTest, TheIndexRecordsFrom1001OnNameEachTitleAndItsText)
         Record(2002, "Check for cracks."),
         Record(2004, "Never read."),
     });
-    EXPECT_EQ(tips, (ShoppingTips::TipMap{{"MILK", "Keep it cold."},
-                                          {"EGGS", "Check for cracks."}}));
+    EXPECT_EQ(tips,
+              (ShoppingTips::TipMap{{"MILK", "Keep it cold."}, {"EGGS", "Check for cracks."}}));
 }
 
 TEST(ShoppingTipsTest, IndexRecordsThatNameNoTextAddNothingAndTheWalkGoesOn)
@@ -68,10 +68,15 @@ TEST(ShoppingTipsTest, IndexRecordsThatNameNoTextAddNothingAndTheWalkGoesOn)
         Record(1003, Index("", 2002)),
         Record(1004, QByteArray(32, 'T') + QByteArray("\0\0\x07\xD2", 4)),
         Record(1005, Index("milk", 2005)),
-        Record(1006, Index("Cr\xE8me fra\xEE" "che", 2006)),
+        Record(1006, Index("Cr\xE8me fra\xEE"
+                           "che",
+                           2006)),
         Record(2002, "unused"),
         Record(2005, "A later title of the same key wins."),
-        Record(2006, QByteArray("\x93" "Cold\x94 \x80" "5", 9)),
+        Record(2006, QByteArray("\x93"
+                                "Cold\x94 \x80"
+                                "5",
+                                9)),
     });
     EXPECT_EQ(tips, (ShoppingTips::TipMap{
                         {QString(32, u'T'), "unused"},
@@ -125,8 +130,10 @@ TEST(ShoppingTipsTest, ATipsFileThatCannotBeReadLeavesTheTipsAsTheyWere)
         {"cut in the header", [good] { return good.left(60); }, false, kOldTips},
         {"cut in the entry table", [good] { return good.left(90); }, false, kOldTips},
         {"cut in a record", [good] { return good.left(good.size() - 30); }, false, kOldTips},
-        {"the last text cut, without its NUL", [good] { return good.left(good.size() - 2); },
-         true, {{"MILK", "Keep it %quot;cold%quot;."}, {"EGGS", "Check for cracks"}}},
+        {"the last text cut, without its NUL",
+         [good] { return good.left(good.size() - 2); },
+         true,
+         {{"MILK", "Keep it %quot;cold%quot;."}, {"EGGS", "Check for cracks"}}},
         {"entry table past the end",
          [good] {
              QByteArray bytes = good;
@@ -148,9 +155,10 @@ TEST(ShoppingTipsTest, ATipsFileThatCannotBeReadLeavesTheTipsAsTheyWere)
              bytes.replace(title, 32, QByteArray(32, 'M'));
              return bytes;
          },
-         true, {{QString(32, u'M'), "Keep it %quot;cold%quot;."}, {"EGGS", "Check for cracks."}}},
-        {"a 100 MB record",
-         [good] { return good + QByteArray(100 * 1024 * 1024, 'x'); }, false, kOldTips},
+         true,
+         {{QString(32, u'M'), "Keep it %quot;cold%quot;."}, {"EGGS", "Check for cracks."}}},
+        {"a 100 MB record", [good] { return good + QByteArray(100 * 1024 * 1024, 'x'); }, false,
+         kOldTips},
         {"empty", [] { return QByteArray(); }, false, kOldTips},
     };
     for (const Case& c : cases) {

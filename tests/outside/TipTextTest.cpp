@@ -62,8 +62,8 @@ TEST(TipTextTest, TheTipIsTheTitleAnEmptyLineAndTheTextInLinesOfTwentyEightChara
 
 TEST(TipTextTest, TheTipsListGroupsTheTitlesUnderTheirFirstCharacters)
 {
-    const QMap<QString, QString> tips = {{"MUSTARD", ""}, {"MILK", ""}, {"APPLES", ""},
-                                         {"7UP", ""},     {"ZUCCHINI", ""}};
+    const QMap<QString, QString> tips = {
+        {"MUSTARD", ""}, {"MILK", ""}, {"APPLES", ""}, {"7UP", ""}, {"ZUCCHINI", ""}};
     EXPECT_EQ(TipText::ListLines(tips),
               (QStringList{"7", "  7UP", "", "A", "  APPLES", "", "M", "  MILK", "  MUSTARD", "",
                            "Z", "  ZUCCHINI"}));

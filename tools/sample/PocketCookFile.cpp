@@ -30,14 +30,12 @@ void Bind(sqlite3_stmt* statement, int index, const QVariant& value)
         break;
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
-        sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()),
-                          SQLITE_TRANSIENT);
+        sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         break;
     }
     case QMetaType::QString: {
         const QString text = value.toString();
-        sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2),
-                            SQLITE_TRANSIENT);
+        sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
         break;
     }
     default:
@@ -55,7 +53,8 @@ bool InsertRows(sqlite3* database, const std::vector<PocketCookFile::Row>& rows)
     bool written = true;
     for (const PocketCookFile::Row& row : rows) {
         int index = 1;
-        for (const QVariant* value : {&row.qty, &row.ingredient, &row.unit, &row.price, &row.aisle}) {
+        for (const QVariant* value :
+             {&row.qty, &row.ingredient, &row.unit, &row.price, &row.aisle}) {
             Bind(insert, index++, *value);
         }
         written = written && sqlite3_step(insert) == SQLITE_DONE;
@@ -89,6 +88,25 @@ bool Create(const QString& path, const std::vector<Row>& rows)
     return written;
 }
 
+QStringList Ingredients(const QString& path)
+{
+    QStringList ingredients;
+    sqlite3* database = nullptr;
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(database, "SELECT Ingredient FROM ShopList ORDER BY PKey", -1, &query,
+                           nullptr) == SQLITE_OK) {
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            ingredients << QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+        }
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    return ingredients;
+}
+
 std::vector<Row> ReadRowsText(const QString& text)
 {
     std::vector<Row> rows;
@@ -100,8 +118,8 @@ std::vector<Row> ReadRowsText(const QString& text)
         const auto field = [&fields](qsizetype at) {
             return at < fields.size() ? fields[at].trimmed() : QString();
         };
-        rows.push_back({field(0), field(1), field(2),
-                        StoredPrice(QLocale::c().toFloat(field(3))), field(4)});
+        rows.push_back(
+            {field(0), field(1), field(2), StoredPrice(QLocale::c().toFloat(field(3))), field(4)});
     }
     return rows;
 }

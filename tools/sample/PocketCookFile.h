@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <vector>
@@ -29,6 +30,9 @@ qint64 StoredPrice(float price);
 // Aisle and the key PKey) holding the rows in order; false when it cannot
 // be written.
 bool Create(const QString& path, const std::vector<Row>& rows);
+
+// The ingredients of the file's rows, in row order; empty when it cannot be read.
+QStringList Ingredients(const QString& path);
 
 // The rows of a text file: one row per line, "Qty<TAB>Ingredient<TAB>Unit
 // <TAB>Price<TAB>Aisle", the price in decimal. Lines starting with "#" and
