@@ -1,75 +1,96 @@
-// One rendering of a full 1920 x 1080 page, a click on a name to the
-// repainted cell, and a render with one huge name, on a list of 2,000 items.
+// A click on a name to its repainted cell, beside one full rendering of the
+// same page as the baseline, with 2,000 items on the list and 20,000
+// memorized: the page of the handheld's size and a full 1920 x 1080 one.
+// The click goes through the window system to the list window's tap
+// handling, and the repaint of the name cell and the footer that follows it
+// from the freshly rendered image is part of it. Each click toggles the
+// item, so the clicks alternate between "Pop" and "Erase".
+// A render with one huge name beside the same render with its own name shows
+// whether the cost of a render grows with a name's length.
 // Run a RelWithDebInfo build: bench_ui_render
 #include "BenchData.h"
 
-#include "ui/CListRenderer.h"
 #include "ui/CShopListWnd.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
 constexpr int kListItems = 2000;
+constexpr int kMemorized = 20000;
 
-// The list window of the benchmark, loaded from its storage file once.
-CShopListWnd& ListWindow()
+// Counts the repaints of the list window.
+class PaintCounter final : public QObject
 {
-    static CShopListWnd* window = [] {
-        auto* w = new CShopListWnd;
-        w->resize(1920, 1080);
-        w->show();
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// A list window of the size asked, loaded from the storage file once per
+// size. Its image covers the screen, as the program's does.
+CShopListWnd& ListWindow(int width, int height)
+{
+    static std::map<std::pair<int, int>, CShopListWnd*> windows;
+    CShopListWnd*& window = windows[{width, height}];
+    if (!window) {
+        window = new CShopListWnd;
+        // The delayed save is no part of a click.
+        window->Data().SetSaveDelay(std::numeric_limits<int>::max());
+        window->resize(width, height);
+        window->show();
         QApplication::processEvents();
-        return w;
-    }();
+    }
     return *window;
 }
 
+// The baseline: the whole page rendered into the window's image, as every
+// command's refresh does.
 void BM_RenderFullPage(benchmark::State& state)
 {
-    CShopListWnd& window = ListWindow();
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    CListLayout layout;
-    const CListSource source = window.Source();
+    CShopListWnd& window = ListWindow(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
-        CListRenderer::Render(image, layout, source, 1920, 1080, {});
-        benchmark::DoNotOptimize(image.constBits());
+        window.Render();
+        benchmark::DoNotOptimize(window.Image().constBits());
     }
-    state.counters["rows"] = layout.RowsPerPage();
+    state.counters["rows"] = window.Layout().RowsPerPage();
 }
-BENCHMARK(BM_RenderFullPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFullPage)->Args({240, 294})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
-// What a click on a name does before the cell shows the change: find the item
-// whose row holds the point, toggle it, render, and repaint the name cell
-// and the footer from the fresh image.
 void BM_ClickNameToRepaintedCell(benchmark::State& state)
 {
-    CShopListWnd& window = ListWindow();
-    window.resize(int(state.range(0)), int(state.range(1)));
-    QApplication::processEvents();
+    CShopListWnd& window = ListWindow(int(state.range(0)), int(state.range(1)));
     window.Render();
-    const CShopItem* first = window.Layout().GetRows().front().item;
-    const QPoint point(first->GetDescriptionRect().left + 3, first->GetDescriptionRect().top + 3);
+    const int32_t first = window.Layout().GetRows().front().index;
+    const CRect& cell = ItemAtIndex(window.Data().ItemList(), first)->GetDescriptionRect();
+    const QPoint name((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    PaintCounter counter;
+    window.installEventFilter(&counter);
     for (auto _ : state) {
-        CShopItem* hit = nullptr;
-        for (CShopItem& item : window.Data().ItemList()) {
-            if (item.GetRowRect().Contains(point.x(), point.y())) {
-                hit = &item;
-                break;
-            }
-        }
-        hit->SetPurchased(!hit->IsPurchased());
-        window.Render();
-        const CRect& cell = hit->GetDescriptionRect();
-        const CRect& footer = window.Layout().GetFooter();
-        window.repaint(QRegion(cell.left, cell.top, cell.Width() + 1, cell.Height() + 1) +
-                       QRegion(footer.left, footer.top, footer.Width(), footer.Height()));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, name);
+        QApplication::processEvents();
     }
+    window.removeEventFilter(&counter);
+    state.counters["paints per click"] =
+        benchmark::Counter(double(counter.paints) / double(state.iterations()));
 }
 BENCHMARK(BM_ClickNameToRepaintedCell)
     ->Args({240, 294})
@@ -81,9 +102,7 @@ BENCHMARK(BM_ClickNameToRepaintedCell)
 // the ratio shows whether the cost of a render grows with a name's length.
 void BM_HugeNameAgainstOrdinaryName(benchmark::State& state)
 {
-    CShopListWnd& window = ListWindow();
-    window.resize(1920, 1080);
-    QApplication::processEvents();
+    CShopListWnd& window = ListWindow(1920, 1080);
     CShopItem& first = *window.Data().ItemList().begin();
     const QString ordinary = first.GetName();
     const QString huge = QStringLiteral("Apples ").repeated(25'000'000 / 7);
@@ -114,16 +133,52 @@ void BM_HugeNameAgainstOrdinaryName(benchmark::State& state)
 }
 BENCHMARK(BM_HugeNameAgainstOrdinaryName)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Prints, after the usual table, each click's time as a share of the full
+// rendering of the same page.
+class RatioReporter final : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            const auto slash = name.find('/');
+            const std::string size = slash == std::string::npos ? "" : name.substr(slash);
+            (name.rfind("BM_RenderFullPage", 0) == 0 ? m_render : m_click)[size] =
+                run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [size, click] : m_click) {
+            const auto render = m_render.find(size);
+            if (render != m_render.end() && render->second > 0.0) {
+                std::printf("click to repainted cell %s: %.3f ms, full render %.3f ms, "
+                            "ratio %.2f (goal < 16 ms)\n",
+                            size.c_str(), click, render->second, click / render->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_render;
+    std::map<std::string, double> m_click;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QTemporaryDir home;
     UseHome(home.path());
-    WriteBenchStorageFile(kListItems, 0);
+    WriteBenchStorageFile(kListItems, kMemorized);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,29 +1,18 @@
 #include "ui/CMainFrame.h"
 #include "ui/CPelmoraApp.h"
-#include "ui/CQuitSignals.h"
 #include "ui/CSingleInstance.h"
-#include "ui/MessageBoxes.h"
+#include "ui/RunPelmora.h"
 
 #include "platform/DataPaths.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QSessionManager>
 
 #include <cstdio>
 #include <optional>
 
 namespace {
-
-// Closes the main window as its close box does, so that the list and the
-// preferences are saved.
-void CloseMainWindow()
-{
-    if (CPelmoraApp* app = CPelmoraApp::Instance(); app && app->MainFrame()) {
-        app->MainFrame()->close();
-    }
-}
 
 // The options that Qt's window system takes itself.
 bool IsQtOption(const QString& name)
@@ -121,14 +110,5 @@ int main(int argc, char* argv[])
         return instance.NotifyRunning() ? 0 : 1;
     }
 
-    InstallMessageBoxes();
-    CQuitSignals quitSignals(CloseMainWindow);
-    QObject::connect(&application, &QGuiApplication::commitDataRequest,
-                     [](QSessionManager&) { CloseMainWindow(); });
-
-    CPelmoraApp app;
-    app.InitInstance();
-    const int result = QApplication::exec();
-    app.ExitInstance();
-    return result;
+    return RunPelmora();
 }

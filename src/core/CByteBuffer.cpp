@@ -96,7 +96,7 @@ uint8_t* CByteBuffer::Narrow()
         return m_block;
     }
     m_length /= 2;
-    for (uint32_t i = 0; i < m_length; ++i) {
+    for (size_t i = 0; i < m_length; ++i) {
         m_block[i] = m_block[2 * i];
     }
     if (m_length == 0) {
@@ -111,8 +111,8 @@ uint8_t* CByteBuffer::Widen()
     if (!LooksNarrow() || m_length > std::numeric_limits<uint32_t>::max() / 2) {
         return m_block;
     }
-    auto* block = new uint8_t[2 * m_length];
-    for (uint32_t i = 0; i < m_length; ++i) {
+    auto* block = new uint8_t[2 * size_t(m_length)];
+    for (size_t i = 0; i < m_length; ++i) {
         block[2 * i] = m_block[i];
         block[2 * i + 1] = 0;
     }

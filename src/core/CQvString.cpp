@@ -33,7 +33,9 @@ CQvString::CQvString(const CQvString& other)
 
 CQvString& CQvString::operator=(const CQvString& other)
 {
-    Assign(other.m_text);
+    if (this != &other) {
+        Assign(other.m_text);
+    }
     return *this;
 }
 

@@ -3,7 +3,7 @@
 #include "CUpDownArrows.h"
 #include "DialogControls.h"
 
-#include "core/SafeCast.h"
+#include "graphics/FontCell.h"
 #include "graphics/Tahoma.h"
 #include "platform/ResourceModule.h"
 
@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRawFont>
 #include <QVBoxLayout>
 
 #include <cstdint>
@@ -37,25 +36,6 @@ int MulDiv(int value, int numerator, int denominator)
     const int64_t half = denominator / 2;
     return static_cast<int>(product >= 0 ? (product + half) / denominator
                                          : -((-product + half) / denominator));
-}
-
-// The height of the font's character cell as the handheld measures it: the
-// ascent and descent the font gives for Windows (its "OS/2" table), each
-// rounded to pixels. Qt's own metrics may come from other fields of the font.
-int CellHeight(const QFont& font)
-{
-    const QRawFont raw = QRawFont::fromFont(font);
-    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
-    constexpr qsizetype kWinAscent = 74;
-    if (os2.size() < kWinAscent + 4 || raw.unitsPerEm() <= 0) {
-        return QFontMetrics(font).height();
-    }
-    const auto unsigned16 = [&os2](qsizetype at) {
-        return (static_cast<uint8_t>(os2[at]) << 8) | static_cast<uint8_t>(os2[at + 1]);
-    };
-    const qreal scale = raw.pixelSize() / raw.unitsPerEm();
-    return SafeCast::Round<int>(unsigned16(kWinAscent) * scale) +
-           SafeCast::Round<int>(unsigned16(kWinAscent + 2) * scale);
 }
 
 bool TakesFocus(ControlClass kind)
@@ -139,7 +119,7 @@ BaseUnits BaseUnitsOf(const QFont& font)
     const QFontMetrics metrics(font);
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return BaseUnits{(letters / 26 + 1) / 2, CellHeight(font)};
+    return BaseUnits{(letters / 26 + 1) / 2, CFontCell::Of(font).Height()};
 }
 
 QFont DialogFont(int pointSize)

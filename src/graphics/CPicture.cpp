@@ -59,7 +59,7 @@ COLORREF ToColorRef(QRgb rgb)
 
 QRgb FromColorRef(COLORREF colour)
 {
-    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ QString MapDevicePath(const QString& devicePath)
     }
     const QStringList dirs = ProgramFilesDirs();
     for (const QString& dir : dirs) {
-        const QString candidate = Join(dir, programFiles);
+        QString candidate = Join(dir, programFiles);
         if (QFileInfo::exists(candidate)) {
             return candidate;
         }
@@ -82,7 +82,7 @@ QStringList ProgramDataDirs()
 QString FindProgramData(const QString& name)
 {
     for (const QString& dir : ProgramDataDirs()) {
-        const QString candidate = Join(dir, name);
+        QString candidate = Join(dir, name);
         if (QFileInfo(candidate).isFile()) {
             return candidate;
         }

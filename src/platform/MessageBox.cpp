@@ -11,6 +11,8 @@ MessageHandler& Handler()
     return handler;
 }
 
+bool g_quitting = false;
+
 // Without a handler nobody can answer: the answer that changes nothing.
 MsgAnswer SafeAnswer(MsgButtons buttons)
 {
@@ -30,8 +32,10 @@ MsgAnswer SafeAnswer(MsgButtons buttons)
 
 MsgAnswer ShowMessage(const QString& text, MsgButtons buttons)
 {
-    if (const MessageHandler& handler = Handler()) {
-        return handler(text, buttons);
+    if (const MessageHandler& handler = Handler(); handler && !g_quitting) {
+        const MsgAnswer answer = handler(text, buttons);
+        // The box was closed because the program is quitting.
+        return g_quitting ? SafeAnswer(buttons) : answer;
     }
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     return SafeAnswer(buttons);
@@ -40,4 +44,14 @@ MsgAnswer ShowMessage(const QString& text, MsgButtons buttons)
 MessageHandler SetMessageHandler(MessageHandler handler)
 {
     return std::exchange(Handler(), std::move(handler));
+}
+
+void SetQuitting(bool quitting)
+{
+    g_quitting = quitting;
+}
+
+bool IsQuitting()
+{
+    return g_quitting;
 }

@@ -16,13 +16,13 @@ RegNode* RegNode::FindChild(const QString& folded) const
     return m_children ? m_children->byName.value(folded).get() : nullptr;
 }
 
-void RegNode::AddChild(std::shared_ptr<RegNode> child)
+void RegNode::AddChild(const std::shared_ptr<RegNode>& child)
 {
     if (!m_children) {
         m_children = std::make_unique<Children>();
     }
     const QString folded = child->Folded();
-    m_children->byName.insert(folded, std::move(child));
+    m_children->byName.insert(folded, child);
     m_children->sortedValid = false;
 }
 

@@ -30,7 +30,7 @@ public:
     bool IsDeleted() const { return m_deleted; }
 
     RegNode* FindChild(const QString& folded) const;
-    void AddChild(std::shared_ptr<RegNode> child);
+    void AddChild(const std::shared_ptr<RegNode>& child);
     // Makes room for `count` more children.
     void ReserveChildren(uint32_t count);
     void RemoveChild(RegNode* child);

@@ -9,13 +9,23 @@
 // The program's registry: a hierarchical store of keys with typed values kept in
 // one SQLite file under the user's data folder. Keys live below two roots.
 
-enum class RegRoot { LocalMachine, CurrentUser };
+enum class RegRoot
+{
+    LocalMachine,
+    CurrentUser
+};
 
 inline constexpr RegRoot HKEY_LOCAL_MACHINE = RegRoot::LocalMachine;
 inline constexpr RegRoot HKEY_CURRENT_USER = RegRoot::CurrentUser;
 
 // Value types, numbered as the registry numbers them.
-enum class RegType : uint32_t { None = 0, String = 1, Binary = 3, Dword = 4 };
+enum class RegType : uint32_t
+{
+    None = 0,
+    String = 1,
+    Binary = 3,
+    Dword = 4
+};
 
 class RegNode;
 

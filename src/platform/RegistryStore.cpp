@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr qsizetype kMaxNameLength = 255;
-
 // The roots outlive every store, so that a handle to a root stays usable when
 // the store is closed and opened again. The store is declared after them and
 // so is destroyed first at exit, committing what is pending.
@@ -36,7 +34,7 @@ Globals& TheGlobals()
 
 bool IsValidName(const QString& name)
 {
-    return !name.isEmpty() && name.size() <= kMaxNameLength;
+    return !name.isEmpty() && name.size() <= RegistryStore::kMaxNameLength;
 }
 
 // An empty path names the key itself.

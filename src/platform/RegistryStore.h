@@ -16,6 +16,9 @@
 class RegistryStore
 {
 public:
+    // The longest name of a key, in UTF-16 code units.
+    static constexpr qsizetype kMaxNameLength = 255;
+
     // The store of this process, opened on first use at
     // $XDG_DATA_HOME/Pelmora/registry.sqlite3 (default ~/.local/share). A file
     // that is damaged or not a store is moved aside, the user is told, and the

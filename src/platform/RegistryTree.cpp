@@ -145,7 +145,7 @@ int RegistryTree::Load()
     // only once everything was read, so that a failure leaves the tree as it was.
     QHash<int64_t, std::shared_ptr<RegNode>> previous;
     for (std::shared_ptr<RegNode>& node : AllNodes()) {
-        previous.insert(node->Id(), std::move(node));
+        previous.emplace(node->Id(), std::move(node));
     }
     struct Row
     {
@@ -163,13 +163,14 @@ int RegistryTree::Load()
             wellFormed = wellFormed && ValueBlob::IsWellFormed(view);
             QByteArray values(view.constData(), view.size());
             std::shared_ptr<RegNode> node = previous.take(id);
-            const bool kept = node != nullptr;
-            if (!kept) {
-                const QString folded = FoldCase(name);
-                node = std::make_shared<RegNode>(id, std::move(name), folded);
-                node->SetValues(std::move(values));
+            if (node) {
+                rows.push_back(Row{id, parent, std::move(node), std::move(values), true});
+                return;
             }
-            rows.push_back(Row{id, parent, std::move(node), std::move(values), kept});
+            const QString folded = FoldCase(name);
+            node = std::make_shared<RegNode>(id, std::move(name), folded);
+            node->SetValues(std::move(values));
+            rows.push_back(Row{id, parent, std::move(node), {}, false});
         });
     if (result != SQLITE_DONE) {
         return result;

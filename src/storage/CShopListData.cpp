@@ -48,7 +48,7 @@ void CShopListData::Export(const QString& path)
 
 void CShopListData::SaveForExit()
 {
-    m_exiting = true;
+    MarkExiting();
     WriteListFile();
     m_preferences.SaveOptions();
 }

@@ -45,6 +45,8 @@ public:
     // Upper-cased tip title to tip text.
     QMap<QString, QString>& TipMap() { return m_tipMap; }
     bool IsExiting() const { return m_exiting; }
+    // The program ends through its Exit command: a save then opens no dialog.
+    void MarkExiting() { m_exiting = true; }
     bool IsChoosing() const { return m_choosing; }
     void SetChoosing(bool on) { m_choosing = on; }
     bool IsImportPending() const { return m_importPending; }
@@ -139,6 +141,8 @@ public:
     // While the storage file or a list file is read or written, its waits and
     // boxes included; a reload asked for meanwhile runs afterwards.
     bool IsBusy() const { return m_busy > 0; }
+    // Shortens the delay of ScheduleSave (kSaveDelayMs unless set).
+    void SetSaveDelay(int milliseconds) { m_saveTimer.setInterval(milliseconds); }
     // kSaveTimerId while a save is pending, else 0.
     uint32_t SaveTimer() const;
     // The save timer's expiry.

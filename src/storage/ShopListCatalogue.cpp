@@ -164,7 +164,9 @@ void CShopListData::ReloadCategories()
             item.SetCategories(kept);
         }
     }
-    if (!known.Contains(m_currentCategory)) {
+    // All Items and No Category are views of their own, never a category that went.
+    if (!m_currentCategory.isEmpty() && m_currentCategory != u"*" &&
+        !known.Contains(m_currentCategory)) {
         m_currentCategory = QStringLiteral("*");
     }
 }
@@ -182,4 +184,8 @@ void CShopListData::LoadCurrentCategory()
     const QString last = categories.ReadString(kLastCategory, QStringLiteral("*")).ToQString();
     SetCurrentCategory(last);
     ReloadCategories();
+    // At start an empty "Last Category" gives All Items.
+    if (m_currentCategory.isEmpty()) {
+        m_currentCategory = QStringLiteral("*");
+    }
 }

@@ -107,8 +107,9 @@ bool CShopListData::SaveListText(const QString& localPath, const QString& text, 
             return true;
         }
         m_lastWriteError = outcome.error;
-        // The storage file may be held by a sync tool for a moment.
-        if (isStorageFile && Clock::TickCount() - start < kTimeoutMs) {
+        // The storage file may be held by a sync tool for a moment; a program
+        // asked to quit has no time to wait for it.
+        if (isStorageFile && !IsQuitting() && Clock::TickCount() - start < kTimeoutMs) {
             Clock::Wait(kRetryMs);
             continue;
         }

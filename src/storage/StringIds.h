@@ -20,6 +20,11 @@ inline constexpr uint32_t kImportStopped = 64033;
 // "Pelmora could not save the list to %1 (%2). The list was kept in %3."
 inline constexpr uint32_t kRescueCopyKept = 64034;
 
+// "A name can have at most %1 characters."
+inline constexpr uint32_t kNameTooLong = 64060;
+// "A location cannot hold +, ( or ) ..."
+inline constexpr uint32_t kLocationRefused = 64061;
+
 // Why a file could not be read or written.
 inline constexpr uint32_t kReasonMissing = 64040;
 inline constexpr uint32_t kReasonPermission = 64041;

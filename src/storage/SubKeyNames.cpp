@@ -1,13 +1,18 @@
 #include "SubKeyNames.h"
 
 #include "core/CQvRegistry.h"
+#include "platform/RegistryStore.h"
 
-QStringList SubKeyNames(CQvRegistry& key)
+QStringList SubKeyNames(const CQvRegistry& key)
 {
+    // Straight from the store: tens of thousands of names are not worth a
+    // copy each through CQvString.
+    RegistryStore& store = RegistryStore::Instance();
     QStringList names;
-    CQvString name;
-    for (bool more = key.EnumFirstSubKey(name); more; more = key.EnumNextSubKey(name)) {
-        names << name.ToQString();
+    names.reserve(store.SubKeyCount(key.GetKey()));
+    QString name;
+    while (store.EnumKey(key.GetKey(), static_cast<uint32_t>(names.size()), &name)) {
+        names << name;
     }
     return names;
 }

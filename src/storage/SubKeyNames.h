@@ -5,4 +5,4 @@
 class CQvRegistry;
 
 // The names of the subkeys of a key, in enumeration order.
-QStringList SubKeyNames(CQvRegistry& key);
+QStringList SubKeyNames(const CQvRegistry& key);

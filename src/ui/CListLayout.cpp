@@ -6,6 +6,7 @@
 
 #include "core/CShopItemList.h"
 #include "core/SafeCast.h"
+#include "graphics/FontCell.h"
 #include "storage/CPreferences.h"
 
 #include <QFontMetrics>
@@ -24,6 +25,28 @@ CShopItemList::Container::iterator IteratorAt(CShopItemList& items, int32_t inde
 }
 
 } // namespace
+
+CShopItem* ItemAtIndex(CShopItemList& items, int32_t index)
+{
+    const auto it = IteratorAt(items, index);
+    return it == items.end() ? nullptr : &*it;
+}
+
+const CShopItem* ItemAtIndex(const CShopItemList& items, int32_t index)
+{
+    return ItemAtIndex(const_cast<CShopItemList&>(items), index);
+}
+
+int32_t CountInCategory(const CListSource& source, const QString& category)
+{
+    int32_t count = 0;
+    for (const CShopItem& item : source.items) {
+        if (item.IsInCategory(category) && (source.choosing || item.GetQuantity() > 0.0f)) {
+            ++count;
+        }
+    }
+    return count;
+}
 
 bool IsShown(const CShopItem& item, const CListSource& source)
 {
@@ -79,23 +102,24 @@ void CListLayout::Measure(const CListFonts& fonts, const ArtSizes& art, QPaintDe
 {
     const QFontMetrics qty(fonts.qty, device);
     const QFontMetrics description(fonts.description, device);
-    const QFontMetrics header(fonts.header, device);
+    const CFontCell qtyCell = CFontCell::Of(fonts.qty);
+    const CFontCell descriptionCell = CFontCell::Of(fonts.description);
     const QString w = QStringLiteral("W");
 
     Metrics& m = m_metrics;
-    if (description.height() > qty.height()) {
-        m.bandHeight = description.height();
+    if (descriptionCell.Height() > qtyCell.Height()) {
+        m.bandHeight = descriptionCell.Height();
         m.bandLetterWidth = description.horizontalAdvance(w);
     } else {
-        m.bandHeight = qty.height();
+        m.bandHeight = qtyCell.Height();
         m.bandLetterWidth = qty.horizontalAdvance(w);
     }
-    m.rowHeight = description.height();
+    m.rowHeight = descriptionCell.Height();
     m.letterWidth = description.horizontalAdvance(w);
-    m.descent = description.descent();
+    m.descent = descriptionCell.descent;
     m.locationWidth = description.horizontalAdvance(QStringLiteral("WW"));
     m.priceWidth = description.horizontalAdvance(QStringLiteral("999.99"));
-    m.titleHeight = header.height();
+    m.titleHeight = CFontCell::Of(fonts.header).Height();
     m.couponWidth = 0;
     if (art.coupon.height() > 0) {
         const float scale = float(m.rowHeight - 1) / float(art.coupon.height());
@@ -140,8 +164,8 @@ void CListLayout::WalkRows(const CListSource& source, const CListFonts& fonts, Q
     m_emptyRows = p;
     m_rows.assign(size_t(m_rowsPerPage), Row{});
 
-    auto it = m_topIndex < source.items.GetCount() ? IteratorAt(source.items, m_topIndex)
-                                                   : source.items.end();
+    int32_t index = std::clamp(m_topIndex, 0, source.items.GetCount());
+    auto it = IteratorAt(source.items, index);
     bool listEnded = false;
     for (int32_t i = 0; i < m_rowsPerPage; ++i) {
         Row& row = m_rows[size_t(i)];
@@ -152,6 +176,7 @@ void CListLayout::WalkRows(const CListSource& source, const CListFonts& fonts, Q
             while (it != source.items.end() && !IsShown(*it, source)) {
                 it->SetRowRect({});
                 ++it;
+                ++index;
             }
             if (it == source.items.end()) {
                 listEnded = true;
@@ -163,7 +188,7 @@ void CListLayout::WalkRows(const CListSource& source, const CListFonts& fonts, Q
         }
 
         CShopItem& item = *it++;
-        row.item = &item;
+        row.index = index++;
         row.nameLeft = c.description.left + m.letterWidth / 2;
         if (item.IsFromPocketCook()) {
             row.nameLeft += m_chefHatWidth;
@@ -189,13 +214,44 @@ void CListLayout::SetTitles(const CListSource& source, const CListFonts& fonts,
     m_caption = ListTexts::CategoryCaption(source.currentCategory);
     const int32_t left = m_columns.qty.left + m_metrics.letterWidth;
     m_categoryTitle = {left, m_metrics.binderHeight,
-                       left + header.horizontalAdvance(m_caption) + header.height() / 2, top - 1};
+                       left + header.horizontalAdvance(m_caption) + m_metrics.titleHeight / 2,
+                       top - 1};
 
     const int32_t bottom = top + m_metrics.titleHeight;
     m_locTitle = {m_columns.loc.left, top, m_columns.loc.right, bottom};
     m_descriptionTitle = {m_columns.description.left, top, m_columns.description.right, bottom};
     m_cpnTitle = {m_columns.cpn.left, top, m_columns.cpn.right, bottom};
     m_priceTitle = {m_columns.price.left, top, m_columns.price.right, bottom};
+}
+
+void CListLayout::VisitRows(CShopItemList& items, const RowVisitor& visit) const
+{
+    // Rows hold increasing indexes, so one walk down the list serves them all.
+    const int32_t count = items.GetCount();
+    auto it = items.begin();
+    int32_t at = 0;
+    for (const Row& row : m_rows) {
+        CShopItem* item = nullptr;
+        if (row.index >= 0 && row.index < count) {
+            std::advance(it, row.index - at);
+            at = row.index;
+            item = &*it;
+        }
+        visit(row, item);
+    }
+}
+
+int32_t CListLayout::HitTest(const CShopItemList& items, int32_t x, int32_t y) const
+{
+    for (const Row& row : m_rows) {
+        const CRect rect{m_paper.left, row.top, m_paper.right, row.bottom};
+        if (row.index < 0 || !rect.Contains(x, y)) {
+            continue;
+        }
+        const CShopItem* item = ItemAtIndex(items, row.index);
+        return item && item->GetRowRect() == rect ? row.index : -1;
+    }
+    return -1;
 }
 
 bool CListLayout::RowMoveDown(const CListSource& source)

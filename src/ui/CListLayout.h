@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CPreferences;
@@ -35,6 +36,15 @@ struct CListTotals
     float estimated = 0.0f;
 };
 CListTotals ComputeTotals(const CListSource& source);
+
+// The entry at 0-based `index` of the whole list, an index of 0 or less giving
+// the first; nullptr when the list is empty or the index is at or past its end.
+CShopItem* ItemAtIndex(CShopItemList& items, int32_t index);
+const CShopItem* ItemAtIndex(const CShopItemList& items, int32_t index);
+
+// The entries in `category` ("*", empty for No Category, or a name) with a
+// quantity above 0; while choosing, every entry of the category.
+int32_t CountInCategory(const CListSource& source, const QString& category);
 
 // The drawn size of a marker picture: its own size, or scaled to the row
 // height keeping its proportions when it is taller than the row.
@@ -67,10 +77,12 @@ public:
         CRect cpn;
         CRect price;
     };
-    // One row of the ruled area; `item` is nullptr for an empty row.
+    // One row of the ruled area. Rows name their entry by its index in the
+    // list, so that a row outlived by its entry (the list was emptied or read
+    // again) never reaches it.
     struct Row
     {
-        CShopItem* item = nullptr;
+        int32_t index = -1; // -1 for an empty row
         int32_t top = 0;    // of the text cell
         int32_t bottom = 0; // of the text cell, D below the rule
         int32_t rule = 0;
@@ -104,6 +116,17 @@ public:
     const CRect& GetPriceTitle() const { return m_priceTitle; }
     const QString& GetCaption() const { return m_caption; }
     const CListTotals& GetTotals() const { return m_totals; }
+
+    // Calls `visit` for every row in order with its entry (nullptr for an
+    // empty row, or for one whose entry the list no longer has).
+    using RowVisitor = std::function<void(const Row& row, CShopItem* item)>;
+    void VisitRows(CShopItemList& items, const RowVisitor& visit) const;
+
+    // The index of the entry whose row holds the point (edges included), the
+    // rows searched from the top of the page; -1 for none. An entry counts
+    // only while it keeps the row rectangle this layout gave it, so a list
+    // changed since the layout was computed is never hit through stale rows.
+    int32_t HitTest(const CShopItemList& items, int32_t x, int32_t y) const;
 
     int32_t RowsPerPage() const { return m_rowsPerPage; }
     int32_t TopIndex() const { return m_topIndex; }

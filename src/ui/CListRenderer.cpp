@@ -7,10 +7,10 @@
 #include "PixelRules.h"
 
 #include "core/CShopItemList.h"
+#include "graphics/FontCell.h"
 #include "platform/ResourceModule.h"
 #include "storage/CPreferences.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -73,9 +73,8 @@ void CListRenderer::Render(QImage& image, CListLayout& layout, const CListSource
         PixelRules::VerticalLine(painter, ColorOf(preferences.VerticalLinesColor()),
                                  columns.qty.right, p.top, p.bottom);
     }
-    for (const CListLayout::Row& row : layout.GetRows()) {
-        DrawRow(c, row);
-    }
+    layout.VisitRows(source.items,
+                     [&c](const CListLayout::Row& row, CShopItem* item) { DrawRow(c, row, item); });
     DrawHeader(c);
     DrawColumnTitles(c);
 }
@@ -117,7 +116,7 @@ int32_t CListRenderer::DrawFooter(Context& c)
     PixelRules::TextLine(painter, text, ListTexts::FooterText(totals.cart, totals.estimated),
                          Horizontal::Center, Vertical::Center, false);
     // A tall Header font spills the text over the footer's top.
-    const int32_t textTop = (text.top + text.bottom - painter.fontMetrics().height()) / 2;
+    const int32_t textTop = (text.top + text.bottom - CFontCell::Of(c.fonts.header).Height()) / 2;
     return std::min(footer.top - kCurlLines, textTop);
 }
 
@@ -134,7 +133,7 @@ void CListRenderer::DrawBinder(Context& c)
     c.art.endPiece.Draw(c.painter, x, 0, true);
 }
 
-void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row)
+void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row, const CShopItem* entry)
 {
     QPainter& painter = c.painter;
     const CPreferences& prefs = c.preferences;
@@ -144,10 +143,10 @@ void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row)
 
     PixelRules::HorizontalLine(painter, ColorOf(prefs.HorizontalLinesColor()), p.left, p.right,
                                row.rule);
-    if (!row.item) {
+    if (!entry) {
         return;
     }
-    const CShopItem& item = *row.item;
+    const CShopItem& item = *entry;
     const bool choosing = c.source.choosing;
 
     if (item.GetQuantity() != 0.0f) {
@@ -159,7 +158,7 @@ void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row)
         }
     }
 
-    DrawMarker(c, row);
+    DrawMarker(c, row, item);
 
     painter.setFont(c.fonts.description);
     const bool unchosen = choosing && item.GetQuantity() == 0.0f;
@@ -194,9 +193,8 @@ void CListRenderer::DrawRow(Context& c, const CListLayout::Row& row)
     }
 }
 
-void CListRenderer::DrawMarker(Context& c, const CListLayout::Row& row)
+void CListRenderer::DrawMarker(Context& c, const CListLayout::Row& row, const CShopItem& item)
 {
-    const CShopItem& item = *row.item;
     const CListLayout::Metrics& m = c.layout.GetMetrics();
     const int32_t left = c.layout.GetColumns().description.left;
     if (item.IsFromPocketCook()) {
@@ -229,10 +227,9 @@ void CListRenderer::DrawHeader(Context& c)
     PixelRules::TextLine(painter, band, caption, Horizontal::Left, Vertical::Center, false);
 
     // A triangle pointing right after the caption.
-    const QFontMetrics header = painter.fontMetrics();
-    const int32_t x = band.left + header.horizontalAdvance(caption);
+    const int32_t x = band.left + painter.fontMetrics().horizontalAdvance(caption);
     const int32_t mid = (band.top + band.bottom) / 2;
-    const int32_t h = header.height() / 2;
+    const int32_t h = m.titleHeight / 2;
     painter.save();
     painter.setBrush(ColorOf(prefs.BackgroundShade()));
     painter.drawPolygon(QPolygon({QPoint(x + h, mid), QPoint(x, mid - h), QPoint(x, mid + h)}));

@@ -32,8 +32,8 @@ private:
     // Gives the topmost line it drew on.
     static int32_t DrawFooter(Context& c);
     static void DrawBinder(Context& c);
-    static void DrawRow(Context& c, const CListLayout::Row& row);
-    static void DrawMarker(Context& c, const CListLayout::Row& row);
+    static void DrawRow(Context& c, const CListLayout::Row& row, const CShopItem* item);
+    static void DrawMarker(Context& c, const CListLayout::Row& row, const CShopItem& item);
     static void DrawHeader(Context& c);
     static void DrawColumnTitles(Context& c);
 };

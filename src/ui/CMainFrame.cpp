@@ -5,6 +5,7 @@
 #include "IndeterminatePicture.h"
 
 #include "platform/DataPaths.h"
+#include "storage/CNamedList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +61,7 @@ CMainFrame::CMainFrame(CPelmoraApp& app)
     setWindowTitle(Resources::LoadString(kTitleString).section(QLatin1Char('\n'), 0, 0));
     setCentralWidget(&m_listWnd);
     setFocusProxy(&m_listWnd);
+    m_listWnd.SetCommandRoute([this](uint32_t id) { RouteCommand(id); });
     BuildCommandBar();
     m_watch.Start();
     resize(kStartSize);
@@ -261,16 +263,35 @@ void CMainFrame::OnReloadMessage()
 
 bool CMainFrame::OnCommand(uint32_t id)
 {
-    if (id == CommandIds::kHelp) {
+    switch (id) {
+    case CommandIds::kHelp:
         OpenHelp();
         return true;
+    case CommandIds::kCategories:
+        m_listWnd.EditNamedList(CNamedList::kCategories);
+        return true;
+    case CommandIds::kUnitTypes:
+        m_listWnd.EditNamedList(CNamedList::kUnits);
+        return true;
+    case CommandIds::kLocations:
+        m_listWnd.EditNamedList(CNamedList::kLocations);
+        return true;
+    default:
+        return false;
     }
-    return false;
 }
 
 bool CMainFrame::OnUpdateCommand(uint32_t id, CCommandState&)
 {
-    return id == CommandIds::kHelp;
+    switch (id) {
+    case CommandIds::kHelp:
+    case CommandIds::kCategories:
+    case CommandIds::kUnitTypes:
+    case CommandIds::kLocations:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CMainFrame::event(QEvent* event)
@@ -298,7 +319,7 @@ void CMainFrame::changeEvent(QEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    m_listWnd.Data().WriteListFile();
+    m_listWnd.SaveAtEnd();
     event->accept();
 }
 

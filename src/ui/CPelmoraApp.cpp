@@ -51,6 +51,7 @@ bool CPelmoraApp::InitInstance()
 
 void CPelmoraApp::ExitInstance()
 {
+    m_mainFrame.reset();
     if (Resources::HasLanguageModule()) {
         Resources::FreeLanguageModule();
     }

@@ -6,9 +6,9 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM and SIGINT into a call on the event loop, so that quitting from
-// the desktop or a terminal closes the program as its close box does. One
-// object per process.
+// Turns SIGTERM, SIGINT and SIGHUP (the terminal went away) into a call on
+// the event loop, so that quitting from the desktop or a terminal ends the
+// program with its list saved. One object per process.
 class CQuitSignals final : public QObject
 {
 public:

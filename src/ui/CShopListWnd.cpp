@@ -2,6 +2,7 @@
 
 #include "CListRenderer.h"
 #include "CommandIds.h"
+#include "SaveDelay.h"
 #include "Sounds.h"
 
 #include "graphics/CDibSection.h"
@@ -14,12 +15,15 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <utility>
+
 CShopListWnd::CShopListWnd(QWidget* parent)
     : QWidget(parent), m_data(*this), m_qtFileDialogs(this), m_fileDialogs(&m_qtFileDialogs)
 {
     // Painting copies the whole image, so nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    m_data.SetSaveDelay(SaveDelayMs());
     m_data.LoadCurrentCategory();
     m_data.LoadStorageFile();
 }
@@ -71,6 +75,38 @@ bool CShopListWnd::PageMoveUp(bool redraw)
     return AfterPageMove(m_layout.PageMoveUp(Source()), redraw);
 }
 
+bool CShopListWnd::RowMoveDown(bool redraw)
+{
+    const bool moved = m_layout.RowMoveDown(Source());
+    if (moved && redraw) {
+        Refresh();
+    }
+    return moved;
+}
+
+bool CShopListWnd::RowMoveUp(bool redraw)
+{
+    const bool moved = m_layout.RowMoveUp(Source());
+    if (moved && redraw) {
+        Refresh();
+    }
+    return moved;
+}
+
+void CShopListWnd::RouteCommand(uint32_t id)
+{
+    if (m_route) {
+        m_route(id);
+    } else {
+        OnCommand(id);
+    }
+}
+
+void CShopListWnd::MarkForRepaint(const CRect& rect)
+{
+    update(rect.left, rect.top, rect.Width() + 1, rect.Height() + 1);
+}
+
 bool CShopListWnd::AfterPageMove(bool moved, bool redraw)
 {
     if (moved) {
@@ -80,6 +116,16 @@ bool CShopListWnd::AfterPageMove(bool moved, bool redraw)
         }
     }
     return moved;
+}
+
+void CShopListWnd::SaveAtEnd()
+{
+    if (std::exchange(m_savedAtEnd, true)) {
+        return;
+    }
+    if (const QString notice = m_data.SaveOrRescue(); !notice.isEmpty()) {
+        ShowMessage(notice);
+    }
 }
 
 void CShopListWnd::Redraw()
@@ -94,9 +140,14 @@ void CShopListWnd::ShowConflictCopyNotice(const QString& path)
 
 bool CShopListWnd::OnCommand(uint32_t id)
 {
+    if (OnPopupCommand(id)) {
+        return true;
+    }
     switch (id) {
     case CommandIds::kExit:
-        m_data.SaveForExit();
+        m_data.MarkExiting();
+        SaveAtEnd();
+        m_data.Preferences().SaveOptions();
         QCoreApplication::exit(0);
         return true;
     case CommandIds::kSavePreferences:
@@ -138,6 +189,15 @@ bool CShopListWnd::OnCommand(uint32_t id)
     case CommandIds::kIgnoredPrint:
     case CommandIds::kIgnoredPlatform:
         return true;
+    case CommandIds::kDeleteMemorizedItems:
+        DeleteMemorizedItems();
+        return true;
+    case CommandIds::kDisplay:
+        EditDisplaySettings();
+        return true;
+    case CommandIds::kTaxRate:
+        EditTaxRate();
+        return true;
     default:
         return false;
     }
@@ -166,6 +226,9 @@ bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState& state)
     case CommandIds::kSortItems:
     case CommandIds::kIgnoredPrint:
     case CommandIds::kIgnoredPlatform:
+    case CommandIds::kDeleteMemorizedItems:
+    case CommandIds::kDisplay:
+    case CommandIds::kTaxRate:
         return true;
     default:
         return false;

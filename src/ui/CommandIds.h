@@ -15,11 +15,17 @@ inline constexpr uint32_t kAddItem = 32783;
 inline constexpr uint32_t kPrevious = 32784;
 inline constexpr uint32_t kNext = 32785;
 inline constexpr uint32_t kSortItems = 32786;
+inline constexpr uint32_t kDeleteMemorizedItems = 32788;
 inline constexpr uint32_t kChooseItems = 32789;
 inline constexpr uint32_t kHelp = 32790;
+inline constexpr uint32_t kUnitTypes = 32798;
+inline constexpr uint32_t kCategories = 32799;
 inline constexpr uint32_t kImport = 32800;
 inline constexpr uint32_t kExport = 32801;
+inline constexpr uint32_t kLocations = 32802;
+inline constexpr uint32_t kDisplay = 32803;
 inline constexpr uint32_t kHideShow = 32804;
+inline constexpr uint32_t kTaxRate = 32805;
 // Sent by the platform; the list takes them and does nothing.
 inline constexpr uint32_t kIgnoredPrint = 57607;
 inline constexpr uint32_t kIgnoredPlatform = 10102;

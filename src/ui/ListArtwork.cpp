@@ -1,21 +1,39 @@
 #include "ListArtwork.h"
 
+#include "platform/ProcessCaches.h"
 #include "platform/ResourceModule.h"
+
+#include <optional>
+
+namespace {
+
+std::optional<CListArtwork>& Loaded()
+{
+    static std::optional<CListArtwork> artwork;
+    return artwork;
+}
+
+void Forget()
+{
+    Loaded().reset();
+}
+
+} // namespace
 
 const CListArtwork& CListArtwork::Get(const QPaintDevice& surface)
 {
-    static CListArtwork artwork;
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        artwork.ring.LoadResourceBitmap(130);
-        artwork.endPiece.LoadResourceBitmap(135);
-        artwork.coupon.LoadResourceBitmap(131);
+    std::optional<CListArtwork>& artwork = Loaded();
+    if (!artwork) {
+        artwork.emplace();
+        ProcessCaches::SignUp(Forget);
+        artwork->ring.LoadResourceBitmap(130);
+        artwork->endPiece.LoadResourceBitmap(135);
+        artwork->coupon.LoadResourceBitmap(131);
         const QString image = QStringLiteral("Image");
-        artwork.tipMark.LoadFromResource(surface, 169, image, Resources::CurrentModule());
-        artwork.chefHat.LoadFromResource(surface, 166, image, Resources::CurrentModule());
+        artwork->tipMark.LoadFromResource(surface, 169, image, Resources::CurrentModule());
+        artwork->chefHat.LoadFromResource(surface, 166, image, Resources::CurrentModule());
     }
-    return artwork;
+    return *artwork;
 }
 
 CListLayout::ArtSizes CListArtwork::Sizes() const

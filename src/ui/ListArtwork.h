@@ -10,7 +10,8 @@ class QPaintDevice;
 // The bitmaps and pictures of the list page: the binder ring (130), the end
 // piece of the binder strip (135), the coupon mark (131), the tip mark (169)
 // and the chef's hat (166). They are loaded from the current resource module
-// by the first rendering of the process and kept until it ends.
+// by the first rendering of the process and kept until it ends, or until
+// ProcessCaches empties them.
 struct CListArtwork
 {
     CDibSection ring;

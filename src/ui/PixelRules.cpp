@@ -1,5 +1,7 @@
 #include "PixelRules.h"
 
+#include "graphics/FontCell.h"
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
@@ -29,7 +31,8 @@ void TextLine(QPainter& painter, const CRect& rect, const QString& text, Horizon
               Vertical vertical, bool clip)
 {
     const QFontMetrics metrics = painter.fontMetrics();
-    const int32_t height = metrics.height();
+    const CFontCell cell = CFontCell::Of(painter.font());
+    const int32_t height = cell.Height();
 
     // Only centred and right-aligned text needs its width.
     int32_t x = rect.left;
@@ -46,7 +49,7 @@ void TextLine(QPainter& painter, const CRect& rect, const QString& text, Horizon
     }
 
     if (!clip) {
-        painter.drawText(x, y + metrics.ascent(), text);
+        painter.drawText(x, y + cell.ascent, text);
         return;
     }
     if (rect.right <= rect.left || rect.bottom <= rect.top) {
@@ -55,7 +58,7 @@ void TextLine(QPainter& painter, const CRect& rect, const QString& text, Horizon
     painter.save();
     painter.setClipRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                         Qt::IntersectClip);
-    painter.drawText(x, y + metrics.ascent(), text);
+    painter.drawText(x, y + cell.ascent, text);
     painter.restore();
 }
 

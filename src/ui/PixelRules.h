@@ -31,7 +31,7 @@ enum class Vertical
 };
 
 // Text on a single line placed in `rect` by the extent of the painter's font
-// (width of the advance, height of the font), in the painter's pen colour;
+// (width of the advance, height of its character cell), in the painter's pen colour;
 // clipped to `rect` or spilling over it.
 void TextLine(QPainter& painter, const CRect& rect, const QString& text, Horizontal horizontal,
               Vertical vertical, bool clip);

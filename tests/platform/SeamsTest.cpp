@@ -43,6 +43,35 @@ TEST(MessageBoxTest, HandlerAnswersAndWithoutOneNothingIsChanged)
     EXPECT_EQ(ShowMessage("again", MsgButtons::YesNo), MsgAnswer::No);
 }
 
+TEST(MessageBoxTest, WhileQuittingNoBoxIsShownAndEveryBoxChangesNothing)
+{
+    int shown = 0;
+    bool quitWhileOpen = false;
+    SetMessageHandler([&](const QString&, MsgButtons) {
+        ++shown;
+        // The program is asked to quit while this box is open.
+        if (quitWhileOpen) {
+            SetQuitting(true);
+        }
+        return MsgAnswer::Retry;
+    });
+    quitWhileOpen = true;
+    EXPECT_EQ(ShowMessage("Error saving file.", MsgButtons::RetryCancel), MsgAnswer::Cancel);
+    EXPECT_EQ(shown, 1);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ShowMessage("Remove all items from the list?", MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_EQ(ShowMessage("Error saving file.", MsgButtons::RetryCancel), MsgAnswer::Cancel);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Remove all items from the list?\nError saving file.\n");
+
+    SetQuitting(false);
+    quitWhileOpen = false;
+    EXPECT_EQ(ShowMessage("Error saving file.", MsgButtons::RetryCancel), MsgAnswer::Retry);
+    SetMessageHandler({});
+}
+
 TEST(ClockTest, OverrideReplacesAndRestoresTheClock)
 {
     uint32_t now = 0xFFFFFFF0u;

@@ -173,6 +173,8 @@ TEST_F(Catalogue, RebuildKeepsLastCategory)
     EXPECT_EQ(LastCategory(), "Dairy");
 }
 
+const QString kAllItems = QStringLiteral("*");
+
 TEST_F(Catalogue, ReloadCategoriesCleansKeysAndItems)
 {
     for (const char* key : {"Dairy", "Produce ", "Fr+uit", "Bakery", "Meat"}) {
@@ -201,6 +203,13 @@ TEST_F(Catalogue, ReloadCategoriesCleansKeysAndItems)
     EXPECT_EQ(ItemKey("Milk").ReadString("Categories", nullptr).ToQString(), "+*(03)+Dairy+")
         << "stored for items that are not one time";
     EXPECT_EQ(data->CurrentCategory(), "*");
+
+    // The views of all items and of the items without a category stay as chosen.
+    for (const QString* view : {static_cast<const QString*>(nullptr), &kAllItems}) {
+        data->SetCurrentCategory(view);
+        data->ReloadCategories();
+        EXPECT_EQ(data->CurrentCategory(), view ? *view : QString());
+    }
 }
 
 TEST_F(Catalogue, CurrentCategory)

@@ -173,6 +173,20 @@ TEST_F(WriteList, LockedFileIsRetriedThenAsked)
     EXPECT_TRUE(HasStamp());
 }
 
+TEST_F(WriteList, AProgramAskedToQuitDoesNotWaitForAHeldFile)
+{
+    Memorize("Cheese", 450, "lb", "");
+    WriteBytes(StorageLocalPath(), "old");
+    const int holder = HoldLock(StorageLocalPath());
+    SetQuitting(true);
+    EXPECT_FALSE(data->WriteListFile());
+    SetQuitting(false);
+    ::close(holder);
+    EXPECT_TRUE(sleeps.empty());
+    EXPECT_TRUE(messages.empty()) << "nobody is there to answer";
+    EXPECT_EQ(ReadBytes(StorageLocalPath()), "old");
+}
+
 TEST_F(WriteList, AWriteInsideAWaitingWriteProceeds)
 {
     Memorize("Cheese", 450, "lb", "");

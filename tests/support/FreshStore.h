@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-// A test that starts with no registry store file and closes the store after
-// itself, so that nothing it wrote leaks into the next test of the process.
+// A test of the registry store. Each test starts in a home of its own without
+// a store file, and the store is closed after it (FreshProcessState).
 class FreshStore : public ::testing::Test
 {
 public:
@@ -34,12 +34,5 @@ public:
     }
 
 protected:
-    void SetUp() override
-    {
-        RegistryStore::Shutdown();
-        RemoveStoreFiles();
-    }
-    void TearDown() override { RegistryStore::Shutdown(); }
-
     RegistryStore& Store() { return RegistryStore::Instance(); }
 };

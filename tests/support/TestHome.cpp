@@ -1,17 +1,34 @@
 #include "TestHome.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStringList>
 
 #include <cstdlib>
 #include <string>
 
 namespace {
 
-QString g_home;
+// The homes made and not yet removed, the current one last.
+QStringList& Homes()
+{
+    static QStringList homes;
+    return homes;
+}
 
 void SetEnv(const char* name, const QString& value)
 {
     setenv(name, value.toLocal8Bit().constData(), 1);
+}
+
+void PointEnvironmentAt(const QString& home)
+{
+    SetEnv("HOME", home);
+    SetEnv("XDG_DATA_HOME", home + "/.local/share");
+    SetEnv("XDG_CONFIG_HOME", home + "/.config");
+    SetEnv("XDG_DATA_DIRS", home + "/share");
+    SetEnv("XDG_DOCUMENTS_DIR", home + "/Documents");
+    SetEnv("XDG_RUNTIME_DIR", home + "/runtime");
 }
 
 } // namespace
@@ -25,18 +42,15 @@ void Setup()
     if (!made) {
         std::abort();
     }
-    g_home = QString::fromLocal8Bit(made);
-    QDir home(g_home);
+    const QString path = QString::fromLocal8Bit(made);
+    QDir home(path);
     for (const char* sub : {".local/share", ".config", "Documents", "share", "runtime"}) {
         home.mkpath(QString::fromLatin1(sub));
     }
-    SetEnv("HOME", g_home);
-    SetEnv("XDG_DATA_HOME", g_home + "/.local/share");
-    SetEnv("XDG_CONFIG_HOME", g_home + "/.config");
-    SetEnv("XDG_DATA_DIRS", g_home + "/share");
-    SetEnv("XDG_DOCUMENTS_DIR", g_home + "/Documents");
-    SetEnv("XDG_RUNTIME_DIR", g_home + "/runtime");
-    QFile::setPermissions(g_home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(path + "/runtime",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Homes().append(path);
+    PointEnvironmentAt(path);
     if (!getenv("QT_QPA_PLATFORM")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
@@ -44,7 +58,18 @@ void Setup()
 
 QString Path()
 {
-    return g_home;
+    return Homes().isEmpty() ? QString() : Homes().constLast();
+}
+
+void Remove()
+{
+    if (Homes().isEmpty()) {
+        return;
+    }
+    QDir(Homes().takeLast()).removeRecursively();
+    if (!Homes().isEmpty()) {
+        PointEnvironmentAt(Homes().constLast());
+    }
 }
 
 } // namespace TestHome

@@ -1,6 +1,5 @@
+#include "FreshProcessState.h"
 #include "TestHome.h"
-
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,8 @@ int main(int argc, char* argv[])
     TestHome::Setup();
     ::testing::InitGoogleTest(&argc, argv);
     Application app(argc, argv);
+    FreshProcessState::InstallForEachTest();
     const int result = RUN_ALL_TESTS();
-    QDir(TestHome::Path()).removeRecursively();
+    TestHome::Remove();
     return result;
 }

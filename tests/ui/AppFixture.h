@@ -65,6 +65,14 @@ protected:
     CMainFrame& Frame() { return *m_app->MainFrame(); }
     CShopListWnd& List() { return Frame().ListWindow(); }
 
+    // The name of the entry in row `row` of the page, empty for an empty row.
+    QString RowName(size_t row)
+    {
+        const int32_t index = List().Layout().GetRows().at(row).index;
+        const CShopItem* item = index < 0 ? nullptr : ItemAtIndex(List().Data().ItemList(), index);
+        return item ? item->GetName() : QString();
+    }
+
     static QString StorageText()
     {
         QFile file(SampleStoragePath());

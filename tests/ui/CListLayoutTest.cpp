@@ -1,7 +1,9 @@
 #include "ListFixture.h"
 
+#include "graphics/FontCell.h"
 #include "ui/ListTexts.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <limits>
@@ -21,12 +23,12 @@ TEST_F(CListLayoutTest, BandsColumnsAndRowsFollowTheFontsAndTheClientSize)
     Layout();
     const CListFonts fonts = CListFonts::FromPreferences(m_preferences);
     const QFontMetrics description(fonts.description, &m_surface);
-    const QFontMetrics qty(fonts.qty, &m_surface);
+    const CFontCell descriptionCell = CFontCell::Of(fonts.description);
     const Layout::Metrics& m = m_layout.GetMetrics();
 
-    EXPECT_EQ(m.bandHeight, std::max(description.height(), qty.height()));
-    EXPECT_EQ(m.rowHeight, description.height());
-    EXPECT_EQ(m.descent, description.descent());
+    EXPECT_EQ(m.bandHeight, std::max(descriptionCell.Height(), CFontCell::Of(fonts.qty).Height()));
+    EXPECT_EQ(m.rowHeight, descriptionCell.Height());
+    EXPECT_EQ(m.descent, descriptionCell.descent);
     EXPECT_EQ(m.binderHeight, 19);
     // The 20 x 20 coupon mark scaled to R - 1 pixels high.
     EXPECT_EQ(m.couponWidth, int32_t(float(m.rowHeight - 1) / 20.0f * 20.0f));
@@ -59,6 +61,23 @@ TEST_F(CListLayoutTest, BandsColumnsAndRowsFollowTheFontsAndTheClientSize)
               (CRect{p.left, m_layout.GetRows()[1].top, p.right, p.bottom}));
 }
 
+TEST_F(CListLayoutTest, HeightsComeFromTheWindowsCellOfTahoma)
+{
+    if (QFontInfo(QFont(QStringLiteral("Tahoma"))).family() != QStringLiteral("Tahoma")) {
+        GTEST_SKIP() << "Tahoma is not installed";
+    }
+    // Tahoma's Windows ascent and descent, 2049 and 423 per 2048, at 13 and
+    // 11 pixels (10 and 8 points on a 96-dpi screen).
+    Layout();
+    const Layout::Metrics& m = m_layout.GetMetrics();
+    EXPECT_EQ(m.rowHeight, 16);
+    EXPECT_EQ(m.descent, 3);
+    EXPECT_EQ(m.bandHeight, 16);
+    EXPECT_EQ(m.titleHeight, 13);
+    // 294 - 16 / 2 - 3 * 16 / 2 = 262; (262 - 19 - 16) / 16 - 1 rows.
+    EXPECT_EQ(m_layout.RowsPerPage(), 13);
+}
+
 TEST_F(CListLayoutTest, AShownItemGetsTheRectanglesOfItsRow)
 {
     Add(QStringLiteral("Bread"));
@@ -71,7 +90,7 @@ TEST_F(CListLayoutTest, AShownItemGetsTheRectanglesOfItsRow)
 
     for (int32_t i = 0; i < 2; ++i) {
         const Layout::Row& row = m_layout.GetRows()[size_t(i)];
-        const CShopItem& item = *row.item;
+        const CShopItem& item = *ItemOf(row);
         SCOPED_TRACE(item.GetName().toStdString());
         const int32_t hat = item.IsFromPocketCook() ? 16 : 0; // 16 x 11 fits the row
         const int32_t left = c.description.left + m.letterWidth / 2 + hat;
@@ -112,8 +131,8 @@ TEST_F(CListLayoutTest, HiddenPurchasedItemsTakeNoRowButCountInTheCart)
 
     std::vector<QString> shown;
     for (const Layout::Row& row : m_layout.GetRows()) {
-        if (row.item) {
-            shown.push_back(row.item->GetName());
+        if (const CShopItem* item = ItemOf(row)) {
+            shown.push_back(item->GetName());
         }
     }
     EXPECT_EQ(shown, (std::vector<QString>{"Apples", "Cheese", "Dates", "Eggs"}));
@@ -156,8 +175,8 @@ TEST_F(CListLayoutTest, OnlyTheCurrentCategoryIsShownAndTotalled)
         Layout();
         std::vector<QString> shown;
         for (const Layout::Row& row : m_layout.GetRows()) {
-            if (row.item) {
-                shown.push_back(row.item->GetName());
+            if (const CShopItem* item = ItemOf(row)) {
+                shown.push_back(item->GetName());
             }
         }
         EXPECT_EQ(shown, c.shown);
@@ -228,7 +247,7 @@ TEST_F(CListLayoutTest, TheWalkStartsAtTheTopIndexAndClearsOnlyTheRowsOfSkippedE
     m_layout.SetTopIndex(1);
     Layout();
     ASSERT_EQ(FilledRows(), 2);
-    EXPECT_EQ(m_layout.GetRows()[0].item->GetName(), QStringLiteral("C"));
+    EXPECT_EQ(ItemOf(m_layout.GetRows()[0])->GetName(), QStringLiteral("C"));
     EXPECT_TRUE(b.GetRowRect().IsNull());
     EXPECT_EQ(b.GetPriceRect(), (CRect{5, 6, 7, 8}));
 
@@ -301,10 +320,11 @@ TEST_F(CListLayoutTest, TitleRectanglesSitOnTheFirstLineOfThePaper)
     Layout();
     const CListFonts fonts = CListFonts::FromPreferences(m_preferences);
     const QFontMetrics header(fonts.header, &m_surface);
+    const int32_t headerHeight = CFontCell::Of(fonts.header).Height();
     const Layout::Metrics& m = m_layout.GetMetrics();
     const Layout::Columns& c = m_layout.GetColumns();
     const int32_t top = m_layout.GetPaper().top;
-    const int32_t bottom = top + header.height();
+    const int32_t bottom = top + headerHeight;
 
     EXPECT_EQ(m_layout.GetDescriptionTitle(),
               (CRect{c.description.left, top, c.description.right, bottom}));
@@ -313,7 +333,7 @@ TEST_F(CListLayoutTest, TitleRectanglesSitOnTheFirstLineOfThePaper)
     const int32_t left = m.letterWidth;
     EXPECT_EQ(
         m_layout.GetCategoryTitle(),
-        (CRect{left, 19, left + header.horizontalAdvance(caption) + header.height() / 2, top - 1}));
+        (CRect{left, 19, left + header.horizontalAdvance(caption) + headerHeight / 2, top - 1}));
 }
 
 TEST(ListTextsTest, QuantityTextsTruncateToHundredthsInSinglePrecision)
@@ -392,6 +412,88 @@ TEST(ListTextsTest, MoneyTextsFollowTheUsersLocale)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(ListTexts::PriceCellText(chosen, true), QStringLiteral("$1.25"));
     EXPECT_EQ(ListTexts::PriceCellText(chosen, false), QStringLiteral("$0.00"));
+}
+
+} // namespace
+
+namespace {
+
+class CListLayoutHitTest : public ListFixture
+{
+};
+
+TEST_F(CListLayoutHitTest, ItemAtIndexCountsFromTheStartAndGivesNoneAtTheEnd)
+{
+    EXPECT_EQ(ItemAtIndex(m_items, 0), nullptr);
+    Add(QStringLiteral("A"));
+    Add(QStringLiteral("B"));
+    for (int32_t index : {-5, 0}) {
+        EXPECT_EQ(ItemAtIndex(m_items, index)->GetName(), QStringLiteral("A")) << index;
+    }
+    EXPECT_EQ(ItemAtIndex(m_items, 1)->GetName(), QStringLiteral("B"));
+    EXPECT_EQ(ItemAtIndex(m_items, 2), nullptr);
+}
+
+TEST_F(CListLayoutHitTest, CountsInACategoryLeaveOutQuantityZeroUnlessChoosing)
+{
+    Add(QStringLiteral("Milk")).SetCategories(QStringLiteral("+Dairy+"));
+    Add(QStringLiteral("Cream"), 1.0f, 0.0f).SetCategories(QStringLiteral("+Dairy+"));
+    Add(QStringLiteral("Soap"));
+    Add(QStringLiteral("Salt"), 1.0f, 0.0f);
+    struct Case
+    {
+        const char* category;
+        bool choosing;
+        int32_t count;
+    };
+    for (const Case& c :
+         {Case{"*", false, 2}, Case{"*", true, 4}, Case{"Dairy", false, 1}, Case{"Dairy", true, 2},
+          Case{"", false, 1}, Case{"", true, 2}, Case{"dairy", false, 0}}) {
+        SCOPED_TRACE(std::string(c.category) + (c.choosing ? " choosing" : ""));
+        m_choosing = c.choosing;
+        EXPECT_EQ(CountInCategory(Source(), QString::fromLatin1(c.category)), c.count);
+    }
+}
+
+TEST_F(CListLayoutHitTest, TheFirstRowHoldingThePointWinsAndEdgesBelong)
+{
+    for (const char* name : {"A", "B", "C"}) {
+        Add(QString::fromLatin1(name));
+    }
+    Layout();
+    const std::vector<Layout::Row>& rows = m_layout.GetRows();
+    const CRect& p = m_layout.GetPaper();
+    EXPECT_EQ(m_layout.HitTest(m_items, p.left, rows[0].top), 0);
+    EXPECT_EQ(m_layout.HitTest(m_items, p.right, rows[1].top + 1), 1);
+    // The line between two rows belongs to both; the upper one is found first.
+    ASSERT_EQ(rows[0].bottom, rows[1].top);
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, rows[0].bottom), 0);
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, rows[2].bottom), 2);
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, rows[2].bottom + 1), -1);
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, rows[0].top - 1), -1);
+}
+
+TEST_F(CListLayoutHitTest, RowsOutlivedByTheirEntriesHitNothing)
+{
+    Add(QStringLiteral("A"));
+    CShopItem& hidden = Add(QStringLiteral("B"));
+    hidden.SetPurchased(true);
+    m_preferences.SetHidePurchased(true);
+    Layout();
+    const Layout::Row first = m_layout.GetRows()[0];
+    // A hidden entry's cleared rectangle holds no point, not even (0, 0).
+    EXPECT_EQ(m_layout.HitTest(m_items, 0, 0), -1);
+
+    // The list read again: the same names, not yet laid out.
+    m_items.RemoveAll();
+    Add(QStringLiteral("A"));
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, first.top + 1), -1);
+    m_items.RemoveAll();
+    EXPECT_EQ(m_layout.HitTest(m_items, 10, first.top + 1), -1);
+    int32_t visited = 0;
+    m_layout.VisitRows(
+        m_items, [&visited](const Layout::Row&, CShopItem* item) { visited += item ? 1 : 0; });
+    EXPECT_EQ(visited, 0);
 }
 
 } // namespace

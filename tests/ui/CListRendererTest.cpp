@@ -5,6 +5,7 @@
 #include "graphics/CPicture.h"
 #include "platform/ResourceModule.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include <algorithm>
@@ -72,6 +73,19 @@ protected:
         return rightmost;
     }
 
+    // The first line of the area holding a pixel not in `background`, or -1.
+    int32_t TopmostInk(const CRect& r, const QColor& background) const
+    {
+        for (int32_t y = r.top; y < r.bottom; ++y) {
+            for (int32_t x = r.left; x < r.right; ++x) {
+                if (Pixel(x, y) != background) {
+                    return y;
+                }
+            }
+        }
+        return -1;
+    }
+
     CShopItem* m_milk = nullptr;
     CShopItem* m_bread = nullptr;
     CShopItem* m_eggs = nullptr;
@@ -85,7 +99,7 @@ TEST_F(CListRendererTest, PaperRulesAndMarginLineLieWhereTheLayoutPutsThem)
     const QColor paper = ColorOf(m_preferences.PaperColor());
     const CRect& p = m_layout.GetPaper();
     const CListLayout::Row& empty = m_layout.GetRows()[3];
-    ASSERT_EQ(empty.item, nullptr);
+    ASSERT_EQ(ItemOf(empty), nullptr);
 
     // The whole image is paper, also beyond the client area.
     EXPECT_EQ(Pixel(kWidth + 20, kHeight + 10), paper);
@@ -120,9 +134,9 @@ TEST_F(CListRendererTest, QuantitiesAndPricesThatAreNotNumbersOrHugeStillDrawThe
     Render();
 
     const std::vector<CListLayout::Row>& rows = m_layout.GetRows();
-    ASSERT_EQ(rows[6].item->GetName(), QStringLiteral("E"));
-    const CRect& nanCell = rows[1].item->GetQuantityRect();
-    const CRect& zeroCell = rows[2].item->GetQuantityRect();
+    ASSERT_EQ(ItemOf(rows[6])->GetName(), QStringLiteral("E"));
+    const CRect& nanCell = ItemOf(rows[1])->GetQuantityRect();
+    const CRect& zeroCell = ItemOf(rows[2])->GetQuantityRect();
     EXPECT_GT(Ink(nanCell, ColorOf(m_preferences.PaperColor())), nanCell.Width());
     EXPECT_EQ(m_image.copy(nanCell.left, nanCell.top, nanCell.Width(), nanCell.Height()),
               m_image.copy(zeroCell.left, zeroCell.top, zeroCell.Width(), zeroCell.Height()));
@@ -135,13 +149,14 @@ TEST_F(CListRendererTest, APurchasedItemIsStruckThroughInThePriceColour)
     const CListLayout::Metrics& m = m_layout.GetMetrics();
     const int32_t left = m_layout.GetColumns().description.left + 2;
     for (const CListLayout::Row& row : m_layout.GetRows()) {
-        if (!row.item) {
+        const CShopItem* item = ItemOf(row);
+        if (!item) {
             continue;
         }
-        SCOPED_TRACE(row.item->GetName().toStdString());
+        SCOPED_TRACE(item->GetName().toStdString());
         const int32_t y = row.bottom - m.rowHeight / 2;
         const int32_t end = row.nameLeft + row.nameWidth + 2;
-        if (row.item->IsPurchased()) {
+        if (item->IsPurchased()) {
             EXPECT_EQ(Pixel(left, y), price);
             EXPECT_EQ(Pixel(end - 1, y), price);
             EXPECT_NE(Pixel(end, y), price);
@@ -170,10 +185,37 @@ TEST_F(CListRendererTest, AHugeNameDrawsThePageOfItsStartCutToOneCharacterPerPix
     Render();
     EXPECT_TRUE(m_image.copy(page) == cut);
     const CListLayout::Row& row = m_layout.GetRows()[1];
-    ASSERT_EQ(row.item, m_bread);
+    ASSERT_EQ(ItemOf(row), m_bread);
     // Drawing and measuring take about as many characters as the page has pixels.
     EXPECT_LT(row.shownName.size(), 2 * kWidth);
     EXPECT_GT(m_bread->GetDescriptionRect().right, kWidth);
+}
+
+TEST_F(CListRendererTest, AccentsOverCapitalsFitInTheirRow)
+{
+    m_items.RemoveAll();
+    Add(QStringLiteral("\u00c9clairs"));
+    Add(QStringLiteral("Eclairs"));
+    Add(QStringLiteral("\u00c5land cheese"));
+    Render();
+    const QColor paper = ColorOf(m_preferences.PaperColor());
+    const QFontMetrics names(CListFonts::FromPreferences(m_preferences).description, &m_image);
+    std::vector<int32_t> above; // how far below its row's top each capital's ink starts
+    for (int32_t i = 0; i < 3; ++i) {
+        const CListLayout::Row& row = m_layout.GetRows()[size_t(i)];
+        const QChar capital = ItemOf(row)->GetName().front();
+        const int32_t top = TopmostInk(
+            {row.nameLeft, row.top, row.nameLeft + names.horizontalAdvance(capital), row.bottom},
+            paper);
+        ASSERT_GE(top, row.top) << i;
+        above.push_back(top - row.top);
+    }
+    // Drawn whole: the accents rise above the capital and stop short of the
+    // row's top, where the clip would have cut them.
+    EXPECT_GT(above[0], 0);
+    EXPECT_GT(above[2], 0);
+    EXPECT_LE(above[0], above[1] - 2);
+    EXPECT_LE(above[2], above[1] - 2);
 }
 
 TEST_F(CListRendererTest, TheCouponMarkIsStretchedIntoTheCouponColumn)
@@ -185,13 +227,14 @@ TEST_F(CListRendererTest, TheCouponMarkIsStretchedIntoTheCouponColumn)
     const CRect& cpn = m_layout.GetColumns().cpn;
     const int32_t x = cpn.left + (cpn.Width() - m.couponWidth) / 2;
     for (const CListLayout::Row& row : m_layout.GetRows()) {
-        if (!row.item) {
+        const CShopItem* item = ItemOf(row);
+        if (!item) {
             continue;
         }
-        SCOPED_TRACE(row.item->GetName().toStdString());
+        SCOPED_TRACE(item->GetName().toStdString());
         const QColor centre =
             Pixel(x + m.couponWidth / 2, row.top - m.descent + 1 + (m.rowHeight - 1) / 2);
-        if (row.item->IsCoupon()) {
+        if (item->IsCoupon()) {
             EXPECT_EQ(centre, mark.pixelColor(mark.width() / 2, mark.height() / 2));
         } else {
             EXPECT_EQ(centre, ColorOf(m_preferences.PaperColor()));

@@ -1,4 +1,6 @@
+#include "AnsweredFileDialogs.h"
 #include "AppFixture.h"
+#include "UnwritableStorage.h"
 
 #include "TestHome.h"
 #include "platform/FileTime.h"
@@ -14,7 +16,7 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <optional>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -247,8 +249,7 @@ TEST_F(CPelmoraAppTest, CommandsWithoutAHandlerYetAreDisabled)
         ASSERT_NE(Frame().Action(id), nullptr);
         EXPECT_TRUE(Frame().Action(id)->isEnabled());
     }
-    for (uint32_t id :
-         {32795u, 32798u, 32799u, 32802u, 32776u, 32787u, 32803u, 32805u, 32788u, 57664u}) {
+    for (uint32_t id : {32795u, 32776u, 32787u, 57664u}) {
         SCOPED_TRACE(id);
         ASSERT_NE(Frame().Action(id), nullptr);
         EXPECT_FALSE(Frame().Action(id)->isEnabled());
@@ -267,32 +268,12 @@ TEST_F(CPelmoraAppTest, NextAndPreviousTurnPagesWithTheirSound)
     ASSERT_GT(rows, 0);
     Frame().RouteCommand(32785);
     EXPECT_EQ(List().Layout().TopIndex(), rows);
-    EXPECT_EQ(List().Layout().GetRows()[0].item->GetName(),
-              QStringLiteral("Item %1").arg(rows, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(RowName(0), QStringLiteral("Item %1").arg(rows, 2, 10, QLatin1Char('0')));
     Frame().RouteCommand(32784);
     EXPECT_EQ(List().Layout().TopIndex(), 0);
     Frame().RouteCommand(32784);
     EXPECT_EQ(sounds, (QStringList{"TurnPage", "TurnPage"}));
 }
-
-// Import's and Export's dialogs answered with a file name, or Cancel.
-class AnsweredFileDialogs final : public IFileDialogs
-{
-public:
-    std::optional<QString> answer;
-    QStringList filters;
-
-    std::optional<QString> GetOpenFileName(const QString&, const QString& filter) override
-    {
-        filters << filter;
-        return answer;
-    }
-    std::optional<QString> GetSaveFileName(const QString&, const QString& filter) override
-    {
-        filters << filter;
-        return answer;
-    }
-};
 
 TEST_F(CPelmoraAppTest, ImportAndExportGoThroughTheFileDialogs)
 {
@@ -313,7 +294,7 @@ TEST_F(CPelmoraAppTest, ImportAndExportGoThroughTheFileDialogs)
     dialogs.answer = other;
     Frame().RouteCommand(32800);
     ASSERT_EQ(List().Data().ItemList().GetCount(), 2);
-    EXPECT_EQ(List().Layout().GetRows()[1].item->GetName(), QStringLiteral("Tea"));
+    EXPECT_EQ(RowName(1), QStringLiteral("Tea"));
 
     const QString exported = QDir(TestHome::Path()).filePath(QStringLiteral("export.csv"));
     dialogs.answer = exported;
@@ -340,12 +321,54 @@ TEST_F(CPelmoraAppTest, ExitSavesTheListAndTheOptionPreferences)
     Start();
     QFile::remove(SampleStoragePath());
     Frame().RouteCommand(32775);
-    EXPECT_TRUE(List().Data().IsExiting());
+    EXPECT_TRUE(List().Data().IsExiting()) << "a save on the way out opens no dialog";
     EXPECT_TRUE(StorageText().contains(QStringLiteral("\"Eggs\"")));
     CQvRegistry options(HKEY_CURRENT_USER,
                         QStringLiteral("Software\\Kestrune\\ShoppingList\\Options"));
     EXPECT_EQ(options.ReadString(QStringLiteral("StorageFile"), nullptr).ToQString(),
               QStringLiteral("/My Documents/Pelmora.PLMA"));
+    // The window closing as the program ends does not save a second time.
+    QFile::remove(SampleStoragePath());
+    Frame().close();
+    EXPECT_FALSE(QFile::exists(SampleStoragePath()));
+}
+
+TEST_F(CPelmoraAppTest, AnEndingSaveThatFailsKeepsTheListInARescueCopyAndSaysWhere)
+{
+    const InstantWaits instant;
+    struct Case
+    {
+        const char* how;
+        std::function<void(CMainFrame&)> end;
+    };
+    const std::vector<Case> cases = {
+        {"close box", [](CMainFrame& frame) { frame.close(); }},
+        {"Exit", [](CMainFrame& frame) { frame.RouteCommand(32775); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        QDir(DataPaths::UserDataDir()).removeRecursively();
+        RestoreDocumentsFolder();
+        WriteStorageFile(SampleLines());
+        Start();
+        List().Data().ItemList().FindItem(QStringLiteral("Milk"))->SetPurchased(true);
+        List().Data().ScheduleSave();
+        BlockDocumentsFolder();
+        messages.clear();
+
+        c.end(Frame());
+        // The save's own box (answered OK, which is no Retry), then where the list went.
+        ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error saving file.")));
+        const QStringList copies = RescueCopies();
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_TRUE(messages[1].contains(copies[0])) << messages[1].toStdString();
+        EXPECT_TRUE(WrittenListText(copies[0]).contains(
+            QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,1,")));
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+    RestoreDocumentsFolder();
 }
 
 TEST_F(CPelmoraAppTest, AStorageFileReplacedByAnotherProgramIsReloaded)
@@ -370,7 +393,7 @@ TEST_F(CPelmoraAppTest, AStorageFileReplacedByAnotherProgramIsReloaded)
     EXPECT_EQ(List().Data().ItemList().GetCount(), 12); // the reload is posted, not done
     QCoreApplication::sendPostedEvents(&Frame());
     ASSERT_EQ(List().Data().ItemList().GetCount(), 1);
-    EXPECT_EQ(List().Layout().GetRows()[0].item->GetName(), QStringLiteral("Soup"));
+    EXPECT_EQ(RowName(0), QStringLiteral("Soup"));
 }
 
 TEST_F(CPelmoraAppTest, LeavingTheProgramMarksAPocketCookImportOnlyWhenItIsInstalled)

@@ -1,13 +1,24 @@
+#include "FreshStore.h"
+#include "ProgramProcess.h"
 #include "QtPrinters.h"
 #include "SampleList.h"
 
+#include "core/CShopItemList.h"
+#include "graphics/Tahoma.h"
+#include "platform/RegistryStore.h"
+#include "storage/CPreferences.h"
+#include "ui/CListRenderer.h"
 #include "ui/CQuitSignals.h"
 #include "ui/CSingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -32,22 +43,6 @@ ProgramRun RunProgram(const QStringList& arguments)
     process.waitForFinished(30000);
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-// Whether the process has its own handler for SIGTERM yet (Linux).
-bool CatchesSigterm(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:")) {
-            const quint64 caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
-            return caught & (quint64(1) << (SIGTERM - 1));
-        }
-    }
-    return false;
 }
 
 bool WaitUntil(const std::function<bool()>& condition)
@@ -99,7 +94,7 @@ TEST(DesktopTest, SigtermClosesTheWindowSoTheListIsSavedAndASecondStartDefersToT
     QProcess first;
     first.start(kProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
     ASSERT_TRUE(first.waitForStarted());
-    ASSERT_TRUE(WaitUntil([&] { return CatchesSigterm(first.processId()); }));
+    ASSERT_TRUE(WaitUntil([&] { return ProgramProcess::Catches(first.processId(), SIGTERM); }));
 
     const ProgramRun second =
         RunProgram({QStringLiteral("-platform"), QStringLiteral("offscreen")});
@@ -114,9 +109,96 @@ TEST(DesktopTest, SigtermClosesTheWindowSoTheListIsSavedAndASecondStartDefersToT
     EXPECT_TRUE(StorageText().contains(QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,0,")));
 }
 
+// The centre of the first row's name on the handheld-sized page, laid out as
+// the program lays it out.
+QPoint FirstNameCentre(const QString& name)
+{
+    RegisterTahoma();
+    CShopItemList items;
+    const QString unit;
+    items.AddTail(CShopItem(name, 1.0f, 1.0f, &unit, false, false, false, false));
+    const CPreferences preferences;
+    const QString all = QStringLiteral("*");
+    QImage image(240, 294, QImage::Format_RGB32);
+    CListLayout layout;
+    CListRenderer::Render(image, layout, {items, preferences, all, false}, 240, 294, {});
+    const CRect& cell = items.begin()->GetDescriptionRect();
+    // What the preferences and the item wrote is committed, so that the
+    // program does not wait for this process's open write.
+    RegistryStore::Shutdown();
+    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
+
+TEST(DesktopTest, AClickOnANameReachesTheStorageFileWithTheDelayedSave)
+{
+    WriteStorageFile(SampleLines());
+    const QPoint milk = FirstNameCentre(QStringLiteral("Milk"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PELMORA_SAVE_DELAY_MS"), QStringLiteral("100"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CLICK_INJECTOR));
+    environment.insert(QStringLiteral("PELMORA_TEST_CLICK"),
+                       QStringLiteral("%1,%2").arg(milk.x()).arg(milk.y()));
+    // A sanitized build's runtime need not come first for the injector.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":verify_asan_link_order=0"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(kProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    ASSERT_TRUE(program.waitForStarted());
+
+    // Purchased in the file, written by the delayed save while the program runs.
+    const QString purchased = QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,1,");
+    const bool saved = WaitUntil([&] { return StorageText().contains(purchased); });
+    ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_TRUE(saved) << errors;
+    EXPECT_EQ(program.exitCode(), 0) << errors;
+    EXPECT_TRUE(StorageText().contains(purchased));
+}
+
+TEST(DesktopTest, EachQuitSignalEndsTheProgramWithTheListSavedEvenUnderAStartUpBox)
+{
+    const QString documents = QFileInfo(SampleStoragePath()).absolutePath();
+    for (bool startUpBox : {false, true}) {
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(testing::Message() << "signal " << signal << ", box " << startUpBox);
+            QDir(documents).removeRecursively();
+            QDir().mkpath(documents);
+            QStringList lines = SampleLines();
+            if (startUpBox) {
+                // A quantity of -1 stops the read with a box, which nobody answers.
+                lines << QStringLiteral("\"Broken\",\"\",-1,1.00,0,0,\"\"");
+            }
+            WriteStorageFile(lines);
+            QProcess program;
+            program.start(kProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+            ASSERT_TRUE(program.waitForStarted());
+            const qint64 pid = program.processId();
+            // Once the box is up: the file it tells of is kept before it shows.
+            ASSERT_TRUE(WaitUntil([&] {
+                const bool boxReady =
+                    !startUpBox ||
+                    !QDir(documents).entryList({QStringLiteral("Pelmora.unread-*")}).isEmpty();
+                return boxReady && ProgramProcess::Catches(pid, signal) &&
+                       ProgramProcess::WaitsForEvents(pid);
+            }));
+
+            ::kill(pid_t(pid), signal);
+            ASSERT_TRUE(program.waitForFinished(10000));
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), 0);
+            EXPECT_TRUE(
+                StorageText().contains(QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,0,")));
+            EXPECT_TRUE(ProgramProcess::StoreIsIntact(FreshStore::StorePath()));
+        }
+    }
+}
+
 TEST(DesktopTest, QuitSignalsArriveOnTheEventLoop)
 {
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         int calls = 0;
         CQuitSignals quitSignals([&calls] { ++calls; });

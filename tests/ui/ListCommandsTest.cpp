@@ -43,6 +43,12 @@ protected:
     }
 
     CShopListData& Data() { return List().Data(); }
+    // The entry of row `i` of the page, nullptr for an empty row.
+    const CShopItem* RowItem(size_t i)
+    {
+        const CListLayout::Row& row = List().Layout().GetRows()[i];
+        return row.index < 0 ? nullptr : ItemAtIndex(Data().ItemList(), row.index);
+    }
     CShopItem* Item(const QString& name) { return Data().ItemList().FindItem(name); }
     QStringList Names()
     {
@@ -132,7 +138,7 @@ TEST_F(ListCommandsTest, ClearListAsksAndRemovesEverythingOnlyOnYes)
     EXPECT_EQ(Data().ItemList().GetCount(), 0);
     EXPECT_TRUE(Data().HasUnsavedChanges());
     EXPECT_EQ(Data().SaveTimer(), CShopListData::kSaveTimerId);
-    EXPECT_EQ(List().Layout().GetRows().front().item, nullptr);
+    EXPECT_EQ(RowItem(0), nullptr);
 
     // An empty list asks nothing.
     Frame().RouteCommand(32780);
@@ -156,7 +162,7 @@ TEST_F(ListCommandsTest, CheckoutStartsThePageAtTheTopOnlyWhenSomethingWasBought
     Frame().RouteCommand(32778);
     EXPECT_EQ(List().Layout().TopIndex(), 0);
     EXPECT_EQ(Data().ItemList().GetCount(), 39);
-    EXPECT_EQ(List().Layout().GetRows().front().item->GetName(), QStringLiteral("Item 00"));
+    EXPECT_EQ(RowItem(0)->GetName(), QStringLiteral("Item 00"));
     EXPECT_EQ(Data().SaveTimer(), CShopListData::kSaveTimerId);
 }
 
@@ -175,8 +181,8 @@ TEST_F(ListCommandsTest, HideShowExplainsTheButtonWhenTheCartIsEmpty)
     Frame().RouteCommand(32804);
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_TRUE(Data().Preferences().HidePurchased());
-    EXPECT_EQ(List().Layout().GetRows()[0].item->GetName(), QStringLiteral("Eggs"));
-    EXPECT_EQ(List().Layout().GetRows()[1].item, nullptr);
+    EXPECT_EQ(RowItem(0)->GetName(), QStringLiteral("Eggs"));
+    EXPECT_EQ(RowItem(1), nullptr);
     Frame().RouteCommand(32804);
     EXPECT_FALSE(Data().Preferences().HidePurchased());
 }
@@ -193,7 +199,7 @@ TEST_F(ListCommandsTest, SortItemsOrdersTheListAndStartsAtTheTop)
     EXPECT_EQ(List().Layout().TopIndex(), 0);
     EXPECT_EQ(Names().front(), QStringLiteral("Item 00"));
     EXPECT_EQ(Names().back(), QStringLiteral("Item 39"));
-    EXPECT_EQ(List().Layout().GetRows().front().item->GetName(), QStringLiteral("Item 00"));
+    EXPECT_EQ(RowItem(0)->GetName(), QStringLiteral("Item 00"));
 }
 
 TEST_F(ListCommandsTest, ChoosingShowsTheCatalogueGreyWithUnitPricesAndMarksItsToolButton)
@@ -218,15 +224,15 @@ TEST_F(ListCommandsTest, ChoosingShowsTheCatalogueGreyWithUnitPricesAndMarksItsT
     EXPECT_EQ(Names(), (QStringList{"Bread", "Eggs", "Milk"}));
     // The purchased Milk is shown although HidePurchased is on.
     const std::vector<CListLayout::Row>& rows = List().Layout().GetRows();
-    ASSERT_NE(rows[2].item, nullptr);
-    EXPECT_EQ(rows[2].item->GetName(), QStringLiteral("Milk"));
+    ASSERT_NE(RowItem(2), nullptr);
+    EXPECT_EQ(RowItem(2)->GetName(), QStringLiteral("Milk"));
     const COLORREF grey = Data().Preferences().BackgroundShade();
     const COLORREF ink = Data().Preferences().DescriptionColor();
-    EXPECT_LT(Closest(rows[0].item->GetDescriptionRect(), ColorOf(grey)), 30);
-    EXPECT_GT(Closest(rows[0].item->GetDescriptionRect(), ColorOf(ink)), 150);
-    EXPECT_LT(Closest(rows[2].item->GetDescriptionRect(), ColorOf(ink)), 60);
+    EXPECT_LT(Closest(RowItem(0)->GetDescriptionRect(), ColorOf(grey)), 30);
+    EXPECT_GT(Closest(RowItem(0)->GetDescriptionRect(), ColorOf(ink)), 150);
+    EXPECT_LT(Closest(RowItem(2)->GetDescriptionRect(), ColorOf(ink)), 60);
     EXPECT_GT(Ink(header), 0);
-    EXPECT_GT(Ink(rows[0].item->GetPriceRect()), 0);
+    EXPECT_GT(Ink(RowItem(0)->GetPriceRect()), 0);
 
     const CCommandState state = Frame().CommandState(32789);
     EXPECT_EQ(state.check, CCommandState::kIndeterminate);

@@ -55,9 +55,15 @@ protected:
     {
         int32_t filled = 0;
         for (const CListLayout::Row& row : m_layout.GetRows()) {
-            filled += row.item ? 1 : 0;
+            filled += row.index >= 0 ? 1 : 0;
         }
         return filled;
+    }
+
+    // The entry of a row, nullptr for an empty one.
+    CShopItem* ItemOf(const CListLayout::Row& row)
+    {
+        return row.index < 0 ? nullptr : ItemAtIndex(m_items, row.index);
     }
 
     CPreferences m_preferences;

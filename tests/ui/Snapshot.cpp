@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QLocale>
 
 #include <cstdio>
@@ -62,6 +61,6 @@ int main(int argc, char* argv[])
         app.ExitInstance();
     }
     RegistryStore::Shutdown();
-    QDir(TestHome::Path()).removeRecursively();
+    TestHome::Remove();
     return saved ? 0 : 1;
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+// The program inside the Qt application that main made: real message boxes,
+// the quit signals, the application object and its main frame, the event
+// loop, and then the end in order while the application still exists: the
+// window's last save, the preferences, the registry store committed and
+// closed, and the message handler removed. Returns the exit code.
+int RunPelmora();
