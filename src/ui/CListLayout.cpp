@@ -1,5 +1,6 @@
 #include "CListLayout.h"
 
+#include "ColumnWidths.h"
 #include "ListFonts.h"
 #include "ListTexts.h"
 #include "ShownName.h"
@@ -88,6 +89,7 @@ void CListLayout::Compute(const CListSource& source, const CListFonts& fonts, co
                           QPaintDevice* device, int32_t width, int32_t height)
 {
     Measure(fonts, art, device);
+    WidenTextColumns(m_metrics, fonts, device);
     const int32_t h = m_metrics.bandHeight;
     m_footer = {0, height - (3 * h) / 2, width, height};
     m_paper = {0, m_metrics.binderHeight + h, width, height - h / 2 - (3 * h) / 2};

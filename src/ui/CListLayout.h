@@ -63,8 +63,8 @@ public:
         int32_t rowHeight = 0;       // "W" in the Description font
         int32_t letterWidth = 0;
         int32_t descent = 0;
-        int32_t locationWidth = 0; // "WW"
-        int32_t priceWidth = 0;    // "999.99"
+        int32_t locationWidth = 0; // "WW", or the Loc title when wider
+        int32_t priceWidth = 0;    // "999.99", or the money text of 99.99 when wider
         int32_t titleHeight = 0;   // "T" in the Header font
         int32_t couponWidth = 0;   // the coupon mark scaled to the row
         int32_t binderHeight = 0;

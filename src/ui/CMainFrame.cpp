@@ -276,6 +276,9 @@ bool CMainFrame::OnCommand(uint32_t id)
     case CommandIds::kLocations:
         m_listWnd.EditNamedList(CNamedList::kLocations);
         return true;
+    case CommandIds::kLanguage:
+        OpenLanguage();
+        return true;
     default:
         return false;
     }
@@ -288,6 +291,7 @@ bool CMainFrame::OnUpdateCommand(uint32_t id, CCommandState&)
     case CommandIds::kCategories:
     case CommandIds::kUnitTypes:
     case CommandIds::kLocations:
+    case CommandIds::kLanguage:
         return true;
     default:
         return false;

@@ -53,6 +53,9 @@ public:
     void BringToFront();
     // The reload after the watch noticed another program's change.
     void OnReloadMessage();
+    // The Language command (LookDialogCommands.cpp): the Language dialog, then
+    // the page drawn again and, after a switch, the command bar made anew.
+    void OpenLanguage();
 
     bool OnCommand(uint32_t id) override;
     bool OnUpdateCommand(uint32_t id, CCommandState& state) override;

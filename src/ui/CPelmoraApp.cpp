@@ -1,6 +1,7 @@
 #include "CPelmoraApp.h"
 
 #include "CMainFrame.h"
+#include "CommandIds.h"
 #include "SystemLanguage.h"
 
 #include "graphics/Tahoma.h"
@@ -94,12 +95,16 @@ void CPelmoraApp::DetectPocketCook()
         CQvRegistry(HKEY_CURRENT_USER, kAppKey).ReadString(kRecipeCategories, nullptr).ToQString();
 }
 
-bool CPelmoraApp::OnCommand(uint32_t)
+bool CPelmoraApp::OnCommand(uint32_t id)
 {
+    if (id == CommandIds::kAbout) {
+        OpenAbout();
+        return true;
+    }
     return false;
 }
 
-bool CPelmoraApp::OnUpdateCommand(uint32_t, CCommandState&)
+bool CPelmoraApp::OnUpdateCommand(uint32_t id, CCommandState&)
 {
-    return false;
+    return id == CommandIds::kAbout;
 }

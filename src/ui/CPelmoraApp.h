@@ -44,6 +44,8 @@ public:
 
     // Pocket Cook's application key, opened but never created.
     static CQvRegistry OpenPocketCookKey();
+    // The About command (LookDialogCommands.cpp).
+    void OpenAbout();
 
     bool OnCommand(uint32_t id) override;
     bool OnUpdateCommand(uint32_t id, CCommandState& state) override;

@@ -198,6 +198,12 @@ bool CShopListWnd::OnCommand(uint32_t id)
     case CommandIds::kTaxRate:
         EditTaxRate();
         return true;
+    case CommandIds::kColors:
+        OpenColors();
+        return true;
+    case CommandIds::kFonts:
+        OpenFonts();
+        return true;
     default:
         return false;
     }
@@ -229,6 +235,8 @@ bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState& state)
     case CommandIds::kDeleteMemorizedItems:
     case CommandIds::kDisplay:
     case CommandIds::kTaxRate:
+    case CommandIds::kColors:
+    case CommandIds::kFonts:
         return true;
     default:
         return false;

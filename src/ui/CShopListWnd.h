@@ -95,6 +95,11 @@ public:
     void Redraw() override;
     void ShowConflictCopyNotice(const QString& path) override;
 
+    // The Colors and Fonts commands (LookDialogCommands.cpp): the dialog on
+    // the preferences, then the page drawn again.
+    void OpenColors();
+    void OpenFonts();
+
     bool OnCommand(uint32_t id) override;
     bool OnUpdateCommand(uint32_t id, CCommandState& state) override;
 

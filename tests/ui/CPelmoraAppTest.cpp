@@ -239,20 +239,16 @@ TEST_F(CPelmoraAppTest, TheCommandBarHasTheTwoMenusAndTheSevenToolButtonSlots)
     EXPECT_EQ(menuTips, (QStringList{"&List=File", "&Tools=Help"}));
 }
 
-TEST_F(CPelmoraAppTest, CommandsWithoutAHandlerYetAreDisabled)
+TEST_F(CPelmoraAppTest, EveryCommandOfTheMenusIsEnabled)
 {
     WriteStorageFile({});
     Start();
-    for (uint32_t id : {32775u, 32777u, 32778u, 32780u, 32783u, 32784u, 32785u, 32786u, 32789u,
-                        32790u, 32800u, 32801u, 32804u}) {
+    for (uint32_t id : {32775u, 32776u, 32777u, 32778u, 32780u, 32783u, 32784u, 32785u,
+                        32786u, 32787u, 32788u, 32789u, 32790u, 32795u, 32798u, 32799u,
+                        32800u, 32801u, 32802u, 32803u, 32804u, 32805u, 57664u}) {
         SCOPED_TRACE(id);
         ASSERT_NE(Frame().Action(id), nullptr);
         EXPECT_TRUE(Frame().Action(id)->isEnabled());
-    }
-    for (uint32_t id : {32795u, 32776u, 32787u, 57664u}) {
-        SCOPED_TRACE(id);
-        ASSERT_NE(Frame().Action(id), nullptr);
-        EXPECT_FALSE(Frame().Action(id)->isEnabled());
     }
 }
 

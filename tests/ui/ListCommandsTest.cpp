@@ -223,7 +223,6 @@ TEST_F(ListCommandsTest, ChoosingShowsTheCatalogueGreyWithUnitPricesAndMarksItsT
     ASSERT_TRUE(Data().IsChoosing());
     EXPECT_EQ(Names(), (QStringList{"Bread", "Eggs", "Milk"}));
     // The purchased Milk is shown although HidePurchased is on.
-    const std::vector<CListLayout::Row>& rows = List().Layout().GetRows();
     ASSERT_NE(RowItem(2), nullptr);
     EXPECT_EQ(RowItem(2)->GetName(), QStringLiteral("Milk"));
     const COLORREF grey = Data().Preferences().BackgroundShade();

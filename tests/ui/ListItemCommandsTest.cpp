@@ -1,15 +1,14 @@
 #include "AppFixture.h"
+#include "ModalDialog.h"
 
 #include "dialogs/CListItemDlg.h"
 #include "dialogs/DialogBuilder.h"
 #include "platform/ResourceModule.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -24,18 +23,7 @@ protected:
     // `drive` answers the next List Item dialog; one it leaves open is cancelled.
     void WhenTheDialogOpens(std::function<void(CListItemDlg&)> drive)
     {
-        opened = false;
-        QTimer::singleShot(0, [this, drive = std::move(drive)] {
-            auto* dialog = qobject_cast<CListItemDlg*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                return;
-            }
-            opened = true;
-            drive(*dialog);
-            if (dialog->isVisible()) {
-                dialog->reject();
-            }
-        });
+        WhenModal(opened, std::move(drive));
     }
 
     static QComboBox* Combo(CListItemDlg& dialog, int id)
