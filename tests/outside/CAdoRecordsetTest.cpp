@@ -22,23 +22,6 @@ QString Text(const CAdoRecordset& recordset, int32_t index)
     return recordset.GetFieldText(index).ToQString();
 }
 
-// A writer of the other program holding the file for itself.
-class ExclusiveWriter final
-{
-public:
-    explicit ExclusiveWriter(const QString& path)
-    {
-        sqlite3_open(path.toUtf8().constData(), &m_database);
-        sqlite3_exec(m_database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    }
-    ~ExclusiveWriter() { sqlite3_close(m_database); }
-    ExclusiveWriter(const ExclusiveWriter&) = delete;
-    ExclusiveWriter& operator=(const ExclusiveWriter&) = delete;
-
-private:
-    sqlite3* m_database = nullptr;
-};
-
 } // namespace
 
 TEST_F(CAdoRecordsetTest, WalksTheRowsAndReadsEachFieldAsTextOrAsItsValue)
@@ -140,45 +123,9 @@ TEST_F(CAdoRecordsetTest, ValuesAreBoundAndAReadOnlyLockWritesNothing)
 
 TEST_F(CAdoRecordsetTest, AFileThatCannotBeReadFailsTheOpenWithOneLine)
 {
-    struct Case
-    {
-        const char* what;
-        std::function<void()> prepare;
-    };
-    const std::vector<Case> cases = {
-        {"missing", [] {}},
-        {"not a database",
-         [] {
-             QFile file(DatabasePath());
-             file.open(QIODevice::WriteOnly);
-             file.write(QByteArray(4096, 'x'));
-         }},
-        {"a folder", [] { QDir().mkpath(DatabasePath()); }},
-        {"no table ShopList",
-         [] {
-             WriteRows({});
-             sqlite3* database = nullptr;
-             sqlite3_open(DatabasePath().toUtf8().constData(), &database);
-             sqlite3_exec(database, "DROP TABLE ShopList", nullptr, nullptr, nullptr);
-             sqlite3_close(database);
-         }},
-        {"no column Aisle",
-         [] {
-             QFile::remove(DatabasePath());
-             sqlite3* database = nullptr;
-             sqlite3_open(DatabasePath().toUtf8().constData(), &database);
-             sqlite3_exec(database,
-                          "CREATE TABLE ShopList (PKey INTEGER PRIMARY KEY, Qty, Ingredient, "
-                          "Unit, Price)",
-                          nullptr, nullptr, nullptr);
-             sqlite3_close(database);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(DatabasePath());
-        QDir(DatabasePath()).removeRecursively();
-        c.prepare();
+    for (const BrokenDatabase& broken : BrokenDatabases()) {
+        SCOPED_TRACE(broken.what);
+        MakeBroken(broken);
         const bool existed = QFileInfo::exists(DatabasePath());
         WarningLog log;
         {

@@ -8,11 +8,13 @@
 #include "outside/PocketCookImport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <vector>
 
 // The lines the code under test writes to standard error while it lives.
@@ -41,6 +43,23 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+// A writer of the other program holding the database file for itself.
+class ExclusiveWriter final
+{
+public:
+    explicit ExclusiveWriter(const QString& path)
+    {
+        sqlite3_open(path.toUtf8().constData(), &m_database);
+        sqlite3_exec(m_database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~ExclusiveWriter() { sqlite3_close(m_database); }
+    ExclusiveWriter(const ExclusiveWriter&) = delete;
+    ExclusiveWriter& operator=(const ExclusiveWriter&) = delete;
+
+private:
+    sqlite3* m_database = nullptr;
+};
+
 // A Pocket Cook installation in the test's home: its key in the registry
 // store and its shopping-list database, and the list's storage beside it.
 class PocketCookFixture : public StorageFixture
@@ -65,6 +84,45 @@ protected:
         CQvRegistry key(HKEY_LOCAL_MACHINE, QString::fromLatin1(kKey));
         key.WriteString(QStringLiteral("InstallDir"), InstallDir());
         key.WriteDword(QStringLiteral("Instl"), 1);
+    }
+
+    // The ways Pocket Cook's database can be unreadable: each makes the file so.
+    struct BrokenDatabase
+    {
+        const char* what;
+        std::function<void()> make;
+    };
+    static std::vector<BrokenDatabase> BrokenDatabases()
+    {
+        const auto run = [](const char* sql) {
+            sqlite3* database = nullptr;
+            sqlite3_open(DatabasePath().toUtf8().constData(), &database);
+            sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+            sqlite3_close(database);
+        };
+        return {
+            {"missing", [] {}},
+            {"not a database",
+             [] {
+                 QFile file(DatabasePath());
+                 file.open(QIODevice::WriteOnly);
+                 file.write(QByteArray(100000, '\x5a'));
+             }},
+            {"a folder", [] { QDir().mkpath(DatabasePath()); }},
+            {"no table ShopList", [run] { run("CREATE TABLE Recipes (Name)"); }},
+            {"no column Aisle",
+             [run] {
+                 run("CREATE TABLE ShopList (PKey INTEGER PRIMARY KEY, Qty, Ingredient, Unit, "
+                     "Price)");
+             }},
+        };
+    }
+    // Makes the database file as `broken` says, with nothing there before.
+    static void MakeBroken(const BrokenDatabase& broken)
+    {
+        QFile::remove(DatabasePath());
+        QDir(DatabasePath()).removeRecursively();
+        broken.make();
     }
 
     static PocketCookFile::Row Row(const QVariant& qty, const QVariant& ingredient,

@@ -187,31 +187,9 @@ TEST_F(PocketCookImportTest, WithoutPocketCookOrItsListNothingChanges)
 TEST_F(PocketCookImportTest, ABrokenOrBusyDatabaseChangesNothingAndWritesAtMostOneLine)
 {
     Add(QStringLiteral("Milk"));
-    struct Case
-    {
-        const char* what;
-        std::function<void()> prepare;
-    };
-    const std::vector<Case> cases = {
-        {"missing", [] {}},
-        {"not a database",
-         [] {
-             QFile file(DatabasePath());
-             file.open(QIODevice::WriteOnly);
-             file.write(QByteArray(100000, '\x5a'));
-         }},
-        {"no table ShopList",
-         [] {
-             sqlite3* database = nullptr;
-             sqlite3_open(DatabasePath().toUtf8().constData(), &database);
-             sqlite3_exec(database, "CREATE TABLE Recipes (Name)", nullptr, nullptr, nullptr);
-             sqlite3_close(database);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(DatabasePath());
-        c.prepare();
+    for (const BrokenDatabase& broken : BrokenDatabases()) {
+        SCOPED_TRACE(broken.what);
+        MakeBroken(broken);
         WarningLog log;
         EXPECT_FALSE(Import());
         EXPECT_LE(log.Lines().size(), 1);
@@ -220,15 +198,12 @@ TEST_F(PocketCookImportTest, ABrokenOrBusyDatabaseChangesNothingAndWritesAtMostO
     EXPECT_FALSE(QFileInfo::exists(DatabasePath() + QStringLiteral("-journal")));
 
     WriteRows({Row(QStringLiteral("1"), QStringLiteral("Flour"))});
-    sqlite3* writer = nullptr;
-    sqlite3_open(DatabasePath().toUtf8().constData(), &writer);
-    sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
     {
+        const ExclusiveWriter writer(DatabasePath());
         WarningLog log;
         EXPECT_FALSE(Import());
         EXPECT_EQ(log.Lines().size(), 1);
     }
-    sqlite3_close(writer);
     EXPECT_EQ(ListNames(), (QStringList{"Milk"}));
     EXPECT_TRUE(Import());
 }
