@@ -47,7 +47,7 @@ CQvString PalmName(const uint8_t* field)
     QString name;
     for (uint32_t i = 0; i < units; ++i) {
         char16_t unit = 0;
-        std::memcpy(&unit, wide + 2 * i, sizeof unit);
+        std::memcpy(&unit, wide + size_t{2} * i, sizeof unit);
         if (unit == 0) {
             break;
         }
@@ -105,11 +105,12 @@ bool CPalmDatabase::ParseRecordDatabase(const uint8_t* bytes, uint32_t length)
     if (kHeaderSize + uint64_t{count} * kEntrySize > length) {
         return false;
     }
-    const auto offsetOf = [bytes](uint32_t entry) {
-        return Unsigned32(bytes + kHeaderSize + entry * kEntrySize);
+    const auto entryAt = [bytes](uint32_t entry) {
+        return bytes + kHeaderSize + size_t{entry} * kEntrySize;
     };
+    const auto offsetOf = [entryAt](uint32_t entry) { return Unsigned32(entryAt(entry)); };
     for (uint32_t i = 0; i < count; ++i) {
-        const uint8_t* entry = bytes + kHeaderSize + i * kEntrySize;
+        const uint8_t* entry = entryAt(i);
         const uint32_t offset = offsetOf(i);
         const uint32_t end = i + 1 < count ? offsetOf(i + 1) : length;
         if (offset > length || end > length || end < offset) {
