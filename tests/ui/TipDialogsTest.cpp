@@ -146,6 +146,32 @@ TEST_F(TipDialogsTest, ShoppingTipsShowsTheChosenTipsUntilTheListIsCancelled)
     EXPECT_EQ(shown.last(), QStringLiteral("mustard"));
 }
 
+TEST_F(TipDialogsTest, TheMarkOfAnItemShowsItsTipTitledAsTheItemIsNamed)
+{
+    WriteStorageFile(SampleLines());
+    Start();
+    List().Data().TipMap() = kTips;
+    CShopItem& milk = *List().Data().ItemList().FindItem(QStringLiteral("Milk"));
+    milk.SetName(QStringLiteral("mILK"));
+    List().Refresh();
+    QStringList titles;
+    ModalScript script({[&titles](QDialog& dialog) {
+        titles << TipText(dialog).section(u'\n', 0, 0);
+        dialog.accept();
+    }});
+    const CRect name = milk.GetDescriptionRect();
+    List().Tap(name.left + 3, name.top + 2);
+    EXPECT_EQ(titles, (QStringList{"mILK"}));
+    EXPECT_FALSE(milk.IsPurchased());
+
+    // Without a tip the same place puts the item in the cart.
+    CShopItem& bread = *List().Data().ItemList().FindItem(QStringLiteral("Bread"));
+    const bool purchased = bread.IsPurchased();
+    List().Tap(bread.GetDescriptionRect().left + 3, bread.GetDescriptionRect().top + 2);
+    EXPECT_NE(bread.IsPurchased(), purchased);
+    EXPECT_EQ(script.Unexpected(), 0);
+}
+
 TEST_F(TipDialogsTest, TheToolsMenuOffersTheTipsWhileTheTipsFileGaveSome)
 {
     WriteStorageFile(SampleLines());
