@@ -1,13 +1,9 @@
+#include "FirstNameCentre.h"
 #include "FreshStore.h"
 #include "ProgramProcess.h"
 #include "QtPrinters.h"
 #include "SampleList.h"
 
-#include "core/CShopItemList.h"
-#include "graphics/Tahoma.h"
-#include "platform/RegistryStore.h"
-#include "storage/CPreferences.h"
-#include "ui/CListRenderer.h"
 #include "ui/CQuitSignals.h"
 #include "ui/CSingleInstance.h"
 
@@ -107,26 +103,6 @@ TEST(DesktopTest, SigtermClosesTheWindowSoTheListIsSavedAndASecondStartDefersToT
     EXPECT_EQ(first.exitCode(), 0);
     // Written by the program: six decimals, UTF-16.
     EXPECT_TRUE(StorageText().contains(QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,0,")));
-}
-
-// The centre of the first row's name on the handheld-sized page, laid out as
-// the program lays it out.
-QPoint FirstNameCentre(const QString& name)
-{
-    RegisterTahoma();
-    CShopItemList items;
-    const QString unit;
-    items.AddTail(CShopItem(name, 1.0f, 1.0f, &unit, false, false, false, false));
-    const CPreferences preferences;
-    const QString all = QStringLiteral("*");
-    QImage image(240, 294, QImage::Format_RGB32);
-    CListLayout layout;
-    CListRenderer::Render(image, layout, {items, preferences, all, false}, 240, 294, {});
-    const CRect& cell = items.begin()->GetDescriptionRect();
-    // What the preferences and the item wrote is committed, so that the
-    // program does not wait for this process's open write.
-    RegistryStore::Shutdown();
-    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
 }
 
 TEST(DesktopTest, AClickOnANameReachesTheStorageFileWithTheDelayedSave)

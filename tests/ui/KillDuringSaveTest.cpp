@@ -1,13 +1,16 @@
-// The real program killed (SIGKILL) at moments spread over its last save:
-// the storage file is always whole, old or new, the registry store stays
-// intact, and the next start leaves no temporary file behind. The number of
-// kills comes from PELMORA_SAVE_KILLS (make soak asks for many).
+// The real program killed (SIGKILL) at moments spread over a save, the one
+// as it closes or the delayed one after a tap: the storage file is always
+// whole, old or new, the registry store stays intact, and the next start
+// leaves no temporary file behind. The number of kills, shared between the
+// two saves, comes from PELMORA_SAVE_KILLS (make soak asks for many).
+#include "FirstNameCentre.h"
 #include "ProgramProcess.h"
 #include "TestHome.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +23,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <mutex>
+#include <ostream>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -38,15 +42,40 @@ using Micros = std::chrono::microseconds;
 
 const char* const kProgram = PELMORA_EXECUTABLE;
 constexpr int kDefaultKills = 200;
+constexpr int kTriggers = 2;
 constexpr int kSlots = 8;
 constexpr int kItems = 3000;
 constexpr int kCalibrationRuns = 3;
 constexpr auto kStartTimeout = std::chrono::seconds(30);
+// Qt keeps timers of 20 ms or less precise: the save starts on time.
+constexpr int kTapSaveDelayMs = 20;
 
+// How the save under the kills is set off, once the started program waits
+// for events.
+enum class Trigger
+{
+    // The quit signal: the program saves as it closes, then ends.
+    Close,
+    // The click injector has tapped the first item's name as the window
+    // showed: the delayed save follows while the program runs on.
+    Tap,
+};
+
+const char* TriggerName(Trigger trigger)
+{
+    return trigger == Trigger::Tap ? "AfterATap" : "AtClose";
+}
+
+void PrintTo(Trigger trigger, std::ostream* out)
+{
+    *out << TriggerName(trigger);
+}
+
+// The kills of one kind of save.
 int KillCount()
 {
     const char* wanted = std::getenv("PELMORA_SAVE_KILLS");
-    return wanted ? std::max(1, std::atoi(wanted)) : kDefaultKills;
+    return std::max(1, (wanted ? std::atoi(wanted) : kDefaultKills) / kTriggers);
 }
 
 // A list worth a save of some length, as another program would write it.
@@ -59,11 +88,25 @@ QByteArray OldStorageFile()
                     .arg(i % 7 + 1)
                     .arg(i % 50)
                     .arg(i % 2)
-                    .arg(i % 3 == 0)
+                    .arg(i % 3 == 1)
                     .arg(i % 20)
                     .toLatin1();
     }
     return text;
+}
+
+// The items marked purchased in a storage file, in the old program's text or
+// in the UTF-16 this program writes.
+int PurchasedItems(const QByteArray& bytes, bool utf16)
+{
+    const QString text =
+        utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
+                                   bytes.size() / 2)
+              : QString::fromLatin1(bytes);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    return int(std::count_if(lines.cbegin(), lines.cend(), [](const QString& line) {
+        return line.section(u',', 5, 5) == QLatin1String("1");
+    }));
 }
 
 QByteArray ReadAll(const QString& path)
@@ -83,8 +126,9 @@ void WriteAll(const QString& path, const QByteArray& bytes)
 class Slot final
 {
 public:
-    explicit Slot(int index)
-        : m_home(QDir(TestHome::Path()).filePath(QStringLiteral("slot-%1").arg(index)))
+    Slot(int index, Trigger trigger, QPoint tap)
+        : m_trigger(trigger),
+          m_home(QDir(TestHome::Path()).filePath(QStringLiteral("slot-%1").arg(index)))
     {
         QDir home(m_home);
         for (const char* sub : {".local/share", ".config", "Documents", "runtime"}) {
@@ -106,7 +150,16 @@ public:
                               "XDG_DATA_DIRS=" + root + "/share",
                               "XDG_DOCUMENTS_DIR=" + root + "/Documents",
                               "XDG_RUNTIME_DIR=" + root + "/runtime", "QT_QPA_PLATFORM=offscreen"});
+        if (trigger == Trigger::Tap) {
+            m_environment.insert(
+                m_environment.end(),
+                {"PELMORA_SAVE_DELAY_MS=" + std::to_string(kTapSaveDelayMs),
+                 std::string("LD_PRELOAD=") + CLICK_INJECTOR,
+                 "PELMORA_TEST_CLICK=" + std::to_string(tap.x()) + "," + std::to_string(tap.y())});
+        }
     }
+
+    Trigger SaveTrigger() const { return m_trigger; }
 
     QString Documents() const { return m_home + QStringLiteral("/Documents"); }
     QString StorageFile() const { return Documents() + QStringLiteral("/Pelmora.PLMA"); }
@@ -152,13 +205,23 @@ public:
         return pid;
     }
 
+    // Sets the save off in the started program.
+    void StartSave(pid_t pid) const
+    {
+        if (m_trigger == Trigger::Close) {
+            kill(pid, SIGTERM);
+        }
+    }
+
 private:
+    Trigger m_trigger;
     QString m_home;
     std::vector<std::string> m_environment;
 };
 
-// When, after the quit signal, the save's temporary file appeared, when it
-// became the storage file, and when the program had ended.
+// When, after the save was set off, the save's temporary file appeared, when
+// it became the storage file, and when the save had ended: the program had
+// ended, or after a tap waited for events again (the registry committed).
 struct SaveTimes
 {
     Micros created{0};
@@ -166,7 +229,7 @@ struct SaveTimes
     Micros ended{0};
 };
 
-// A whole save at close, watched through inotify.
+// A whole save, watched through inotify.
 bool TimeOneSave(const Slot& slot, SaveTimes* times)
 {
     const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
@@ -177,11 +240,18 @@ bool TimeOneSave(const Slot& slot, SaveTimes* times)
         return false;
     }
     const Clock::time_point start = Clock::now();
-    kill(pid, SIGTERM);
+    slot.StartSave(pid);
+    const bool tap = slot.SaveTrigger() == Trigger::Tap;
     int status = 0;
+    bool ended = false;
     while (waitpid(pid, &status, WNOHANG) != pid) {
+        const bool renamed = times->renamed.count() > 0;
+        if (tap && renamed && ProgramProcess::WaitsForEvents(pid)) {
+            ended = true;
+            break;
+        }
         pollfd ready{watch, POLLIN, 0};
-        if (poll(&ready, 1, 1) <= 0) {
+        if (poll(&ready, 1, tap && renamed ? 0 : 1) <= 0) {
             continue;
         }
         const Micros at = std::chrono::duration_cast<Micros>(Clock::now() - start);
@@ -201,7 +271,12 @@ bool TimeOneSave(const Slot& slot, SaveTimes* times)
     }
     times->ended = std::chrono::duration_cast<Micros>(Clock::now() - start);
     close(watch);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && times->renamed.count() > 0;
+    if (ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return true;
+    }
+    return !tap && WIFEXITED(status) && WEXITSTATUS(status) == 0 && times->renamed.count() > 0;
 }
 
 struct Tally
@@ -216,7 +291,7 @@ struct Tally
     QStringList failures;
 };
 
-// Kills of one slot at the given moments after the quit signal.
+// Kills of one slot at the given moments after the save was set off.
 void KillAt(const Slot& slot, const std::vector<Micros>& moments, const QByteArray& old,
             const QByteArray& saved, Tally* tally, std::mutex* lock)
 {
@@ -239,7 +314,7 @@ void KillAt(const Slot& slot, const std::vector<Micros>& moments, const QByteArr
         }
         timespec at;
         clock_gettime(CLOCK_MONOTONIC, &at);
-        kill(pid, SIGTERM);
+        slot.StartSave(pid);
         const long long until = at.tv_nsec + moment.count() * 1000;
         at.tv_sec += time_t(until / 1000000000);
         at.tv_nsec = long(until % 1000000000);
@@ -262,13 +337,13 @@ void KillAt(const Slot& slot, const std::vector<Micros>& moments, const QByteArr
         tally->earliest = std::min(tally->earliest, moment);
         tally->latest = std::max(tally->latest, moment);
         if (!wasOld && !wasSaved) {
-            tally->failures << QStringLiteral("killed %1 us after the signal: a storage file of "
+            tally->failures << QStringLiteral("killed %1 us into the save: a storage file of "
                                               "%2 bytes that is neither the old nor the saved one")
                                    .arg(moment.count())
                                    .arg(now.size());
         }
         if (!intact) {
-            tally->failures << QStringLiteral("killed %1 us after the signal: the store is damaged")
+            tally->failures << QStringLiteral("killed %1 us into the save: the store is damaged")
                                    .arg(moment.count());
         }
     }
@@ -289,13 +364,19 @@ Micros Median(std::vector<Micros> values)
     return values[values.size() / 2];
 }
 
-TEST(KillDuringSaveTest, TheStorageFileIsAlwaysWholeAndTheStoreIntact)
+class KillDuringSaveTest : public testing::TestWithParam<Trigger>
 {
+};
+
+TEST_P(KillDuringSaveTest, TheStorageFileIsAlwaysWholeAndTheStoreIntact)
+{
+    const Trigger trigger = GetParam();
     const Clock::time_point began = Clock::now();
     const QByteArray old = OldStorageFile();
+    const QPoint tap = FirstNameCentre(QStringLiteral("Item 0"));
     std::vector<Slot> homes;
     for (int i = 0; i < kSlots; ++i) {
-        homes.emplace_back(i);
+        homes.emplace_back(i, trigger, tap);
     }
 
     // The saved file and the length of the save's steps, from whole runs.
@@ -339,13 +420,19 @@ TEST(KillDuringSaveTest, TheStorageFileIsAlwaysWholeAndTheStoreIntact)
         }
     }
     ASSERT_NE(saved, old);
+    // The tap purchased the first item; nothing else changed the list.
+    EXPECT_EQ(PurchasedItems(saved, true),
+              PurchasedItems(old, false) + (trigger == Trigger::Tap ? 1 : 0));
     const SaveTimes median{Median(created), Median(renamed), Median(ended)};
 
     // A third of the kills spread evenly over each step: the list turned
-    // into text, the temporary file written and renamed, then the stamp,
-    // the preferences and the registry committed as the program ends.
+    // into text, the temporary file written and renamed, then the stamp
+    // (and at close the preferences) and the registry committed. The
+    // delayed save starts when its timer is due.
     const int kills = KillCount();
-    const Micros bounds[] = {Micros(0), median.created, median.renamed, median.ended};
+    const Micros started =
+        trigger == Trigger::Tap ? Micros(std::chrono::milliseconds(kTapSaveDelayMs)) : Micros(0);
+    const Micros bounds[] = {started, median.created, median.renamed, median.ended};
     std::vector<std::vector<Micros>> moments(kSlots);
     for (int i = 0; i < kills; ++i) {
         const int step = i % 3;
@@ -368,12 +455,12 @@ TEST(KillDuringSaveTest, TheStorageFileIsAlwaysWholeAndTheStoreIntact)
     }
     const double wall = std::chrono::duration<double>(Clock::now() - began).count();
 
-    std::printf("save of %d items (%lld bytes written), median of %zu runs after the quit signal:"
-                " temporary file made at %lld us, renamed at %lld us, program ended at %lld us\n"
-                "%d kills from %lld us to %lld us after the signal: %d left the old file, %d the "
-                "saved one (%d of them after the program had ended), %d left a temporary file; "
-                "%.1f s in all with %d children at a time\n",
-                kItems, static_cast<long long>(saved.size()), renamed.size(),
+    std::printf("save %s of %d items (%lld bytes written), median of %zu runs after it was set "
+                "off: temporary file made at %lld us, renamed at %lld us, save ended at %lld us\n"
+                "%d kills from %lld us to %lld us after it was set off: %d left the old file, %d "
+                "the saved one (%d of them after the program had ended), %d left a temporary file;"
+                " %.1f s in all with %d children at a time\n",
+                TriggerName(trigger), kItems, static_cast<long long>(saved.size()), renamed.size(),
                 static_cast<long long>(median.created.count()),
                 static_cast<long long>(median.renamed.count()),
                 static_cast<long long>(median.ended.count()), tally.kills,
@@ -386,5 +473,10 @@ TEST(KillDuringSaveTest, TheStorageFileIsAlwaysWholeAndTheStoreIntact)
     EXPECT_GT(tally.old, 0);
     EXPECT_GT(tally.fresh, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, KillDuringSaveTest, testing::Values(Trigger::Close, Trigger::Tap),
+                         [](const testing::TestParamInfo<Trigger>& info) {
+                             return std::string(TriggerName(info.param));
+                         });
 
 } // namespace
