@@ -7,8 +7,10 @@
 #include "core/CShopItemList.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
@@ -100,6 +102,15 @@ public:
     void LeaveChoosing();
     // Entries of the category with a quantity above 0; while choosing, every entry.
     int CountInCategory(const QString& category) const;
+
+    // ---- Pocket Cook ----
+
+    // Keeps the ingredient text of a Pocket Cook row that the item of that
+    // name (letter case ignored) was taken over from: cleaning may have made
+    // the name differ from it, and checkout deletes the row by its text.
+    void RememberPocketCookIngredient(const QString& name, const QString& ingredient);
+    // The texts kept for that name, forgotten now.
+    QStringList TakePocketCookIngredients(const QString& name);
 
     // ---- List files ----
 
@@ -197,6 +208,7 @@ private:
     IShopListHost& m_host;
     QTimer m_saveTimer;
     QMap<QString, QString> m_tipMap;
+    QHash<QString, QStringList> m_pocketCookIngredients;
     bool m_exiting = false;
     bool m_unsaved = false;
     int m_busy = 0;

@@ -156,6 +156,7 @@ void CMainFrame::BuildCommandBar()
             }
             m_commandBar->addWidget(menuButton);
         }
+        AddShoppingTipsEntry();
     }
 
     const std::optional<Resources::ToolBar> toolBar = Resources::LoadToolBar(kCommandBarResource);
@@ -209,6 +210,7 @@ void CMainFrame::UpdateCommandStates()
     for (const auto& [id, action] : m_actions) {
         const CCommandState state = CommandState(id);
         action->setEnabled(state.enabled);
+        action->setVisible(state.visible);
         action->setCheckable(state.check == CCommandState::kChecked);
         action->setChecked(state.check == CCommandState::kChecked);
         ShowIndeterminate(id, state.check == CCommandState::kIndeterminate);

@@ -71,6 +71,8 @@ private:
     // A QAction has no third check state: its tool button shows it by its picture.
     void ShowIndeterminate(uint32_t id, bool on);
     void FillMenu(QMenu* menu, const std::vector<Resources::MenuEntry>& entries);
+    // The Shopping Tips entry of the Tools menu, below Save Preferences.
+    void AddShoppingTipsEntry();
 
     CPelmoraApp& m_app;
     CShopListWnd m_listWnd;

@@ -5,6 +5,7 @@
 #include "SystemLanguage.h"
 
 #include "graphics/Tahoma.h"
+#include "outside/PocketCookKey.h"
 #include "platform/ResourceModule.h"
 
 namespace {
@@ -14,9 +15,6 @@ CPelmoraApp* g_app = nullptr;
 const QString kAppKey = QStringLiteral("Software\\Kestrune\\Pelmora");
 const QString kLanguageId = QStringLiteral("Language ID");
 const QString kRecipeCategories = QStringLiteral("Recipe Categories");
-const QString kAppsKey = QStringLiteral("SOFTWARE\\Apps");
-const QString kPocketCookV5 = QStringLiteral("The Electronic Frontier Ltd Pocket Cook V5");
-const QString kPocketCookOld = QStringLiteral("The Electronic Frontier Pocket Cook");
 
 } // namespace
 
@@ -81,9 +79,7 @@ void CPelmoraApp::SetRecipeCategories(const QString& text)
 
 CQvRegistry CPelmoraApp::OpenPocketCookKey()
 {
-    CQvRegistry apps(HKEY_LOCAL_MACHINE, kAppsKey, false);
-    const QString name = apps.SubKeyExists(kPocketCookV5) ? kPocketCookV5 : kPocketCookOld;
-    return CQvRegistry(HKEY_LOCAL_MACHINE, kAppsKey + QLatin1Char('\\') + name, false);
+    return PocketCookKey::Open();
 }
 
 void CPelmoraApp::DetectPocketCook()

@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <algorithm>
 #include <utility>
 
 CShopListWnd::CShopListWnd(QWidget* parent)
@@ -119,24 +118,6 @@ bool CShopListWnd::AfterPageMove(bool moved, bool redraw)
     return moved;
 }
 
-bool CShopListWnd::HasShoppingTip(const CShopItem& item)
-{
-    // Upper-casing never shortens a text, so a name longer than every title
-    // has no tip; asking that first spares upper-casing a huge name.
-    const QMap<QString, QString>& tips = m_data.TipMap();
-    const qsizetype length = item.GetName().size();
-    if (std::none_of(tips.keyBegin(), tips.keyEnd(),
-                     [length](const QString& title) { return title.size() >= length; })) {
-        return false;
-    }
-    return tips.contains(item.GetName().toUpper());
-}
-
-void CShopListWnd::ShowShoppingTip(const QString&)
-{
-    // The tips file is not read yet (LoadShoppingTips), so no item has a tip to show.
-}
-
 void CShopListWnd::SaveAtEnd()
 {
     if (std::exchange(m_savedAtEnd, true)) {
@@ -145,17 +126,6 @@ void CShopListWnd::SaveAtEnd()
     if (const QString notice = m_data.SaveOrRescue(); !notice.isEmpty()) {
         ShowMessage(notice);
     }
-}
-
-bool CShopListWnd::LoadShoppingTips()
-{
-    return false;
-}
-
-bool CShopListWnd::ImportPocketCook()
-{
-    m_data.SetImportPending(false);
-    return false;
 }
 
 void CShopListWnd::Redraw()
@@ -213,6 +183,9 @@ bool CShopListWnd::OnCommand(uint32_t id)
     case CommandIds::kChooseItems:
         ChooseItems();
         return true;
+    case CommandIds::kShoppingTips:
+        ShowShoppingTipsList();
+        return true;
     case CommandIds::kIgnoredPrint:
     case CommandIds::kIgnoredPlatform:
         return true;
@@ -242,6 +215,9 @@ bool CShopListWnd::OnUpdateCommand(uint32_t id, CCommandState& state)
     case CommandIds::kChooseItems:
         state.check =
             m_data.IsChoosing() ? CCommandState::kIndeterminate : CCommandState::kUnchecked;
+        return true;
+    case CommandIds::kShoppingTips:
+        state.visible = !m_data.TipMap().isEmpty();
         return true;
     case CommandIds::kExit:
     case CommandIds::kSavePreferences:

@@ -57,6 +57,9 @@ public:
     void ChooseItems();
 
     bool HasShoppingTip(const CShopItem& item);
+    // Command 103: the list of all tips, opened again after each tip shown
+    // from it until it is cancelled.
+    void ShowShoppingTipsList();
 
     // The Add Item command (32783): an item entered in the List Item dialog
     // joins the list, or adds to the item of that name already on it.

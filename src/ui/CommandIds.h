@@ -5,6 +5,8 @@
 // The numbers of the menu and tool-button commands that have a handler.
 namespace CommandIds {
 
+// Not in the built-in menu: the frame adds it while tips are loaded.
+inline constexpr uint32_t kShoppingTips = 103;
 inline constexpr uint32_t kExit = 32775;
 inline constexpr uint32_t kColors = 32776;
 inline constexpr uint32_t kSavePreferences = 32777;

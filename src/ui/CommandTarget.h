@@ -10,6 +10,8 @@ struct CCommandState
     static constexpr int32_t kIndeterminate = 2;
 
     bool enabled = true;
+    // A menu entry that is not offered at the moment is hidden.
+    bool visible = true;
     int32_t check = kUnchecked;
 };
 

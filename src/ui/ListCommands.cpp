@@ -64,9 +64,6 @@ void CShopListWnd::ChooseItems()
     RefreshFromTop();
 }
 
-// Nothing yet: the window does not reach Pocket Cook's database.
-void CShopListWnd::DeletePocketCookItems(const QStringList&) {}
-
 void CShopListWnd::closeEvent(QCloseEvent* event)
 {
     m_data.SaveForClose();
