@@ -11,7 +11,7 @@ namespace {
 
 const QString kItems = "Software\\Kestrune\\Pelmora\\Items";
 
-struct Spec
+struct ItemValues
 {
     const char* name;
     float price = 1.0f;
@@ -29,14 +29,14 @@ protected:
         return *data->ItemList().AddTail(
             CShopItem(name, price, quantity, &unit, false, fromPocketCook, false, oneTime));
     }
-    void SetList(const std::vector<Spec>& specs)
+    void SetList(const std::vector<ItemValues>& list)
     {
         data->ItemList().RemoveAll();
-        for (const Spec& spec : specs) {
+        for (const ItemValues& values : list) {
             const QString unit;
-            CShopItem item(QString::fromUtf8(spec.name), spec.price, 1.0f, &unit, spec.coupon,
+            CShopItem item(QString::fromUtf8(values.name), values.price, 1.0f, &unit, values.coupon,
                            false, false, false);
-            item.SetCategories(QString::fromUtf8(spec.categories));
+            item.SetCategories(QString::fromUtf8(values.categories));
             data->ItemList().AddTail(item);
         }
     }
@@ -56,30 +56,30 @@ protected:
 
 TEST_F(ListCommands, SortingOrdersByTheSortColumnWithItsTieBreaks)
 {
-    const std::vector<Spec> locations = {
+    const std::vector<ItemValues> locations = {
         {"Five", 1, false, "+*(05)+"},
         {"Twelve", 1, false, "+*(12)+"},
         {"None", 1, false, ""},
         {"One", 1, false, "+*(01)+"},
     };
-    const std::vector<Spec> prices = {{"Milk", 1.99f}, {"Apples", 1.50f}, {"Bread", 1.99f}};
-    const std::vector<Spec> coupons = {
+    const std::vector<ItemValues> prices = {{"Milk", 1.99f}, {"Apples", 1.50f}, {"Bread", 1.99f}};
+    const std::vector<ItemValues> coupons = {
         {"Zest", 1, true}, {"apples", 1, false}, {"Beans", 1, true}, {"cress", 1, false}};
-    const std::vector<Spec> sameLocation = {{"Plums", 1, false, "+*(05)+"},
-                                            {"figs", 1, false, "+*(05)+"},
-                                            {"Dates", 1, false, "+*(03)+"}};
+    const std::vector<ItemValues> sameLocation = {{"Plums", 1, false, "+*(05)+"},
+                                                  {"figs", 1, false, "+*(05)+"},
+                                                  {"Dates", 1, false, "+*(03)+"}};
     // Dairy's own location decides in Dairy; elsewhere the default location.
-    const std::vector<Spec> perCategory = {{"Cheese", 1, false, "+*(01)+Dairy(09)+"},
-                                           {"Yogurt", 1, false, "+*(05)+Dairy+"}};
+    const std::vector<ItemValues> perCategory = {{"Cheese", 1, false, "+*(01)+Dairy(09)+"},
+                                                 {"Yogurt", 1, false, "+*(05)+Dairy+"}};
     // Closer than a thousandth: equal, so they keep their order whatever the names.
-    const std::vector<Spec> nearPrices = {{"Zucchini", 1.0005f}, {"Apricot", 1.0f}};
-    const std::vector<Spec> hugePrices = {{"Gold", 3e38f}, {"Salt", 0.5f}, {"Caviar", 1e30f}};
-    const std::vector<Spec> names = {{"banana"}, {"Apple"}, {"cherry"}};
+    const std::vector<ItemValues> nearPrices = {{"Zucchini", 1.0005f}, {"Apricot", 1.0f}};
+    const std::vector<ItemValues> hugePrices = {{"Gold", 3e38f}, {"Salt", 0.5f}, {"Caviar", 1e30f}};
+    const std::vector<ItemValues> names = {{"banana"}, {"Apple"}, {"cherry"}};
 
     struct Case
     {
         const char* what;
-        const std::vector<Spec>& items;
+        const std::vector<ItemValues>& items;
         int32_t column;
         bool ascending;
         QString category;
