@@ -6,6 +6,7 @@
 #include "PocketCookRow.h"
 
 #include "core/CShopItem.h"
+#include "core/ItemText.h"
 #include "storage/CShopListData.h"
 
 namespace {
@@ -13,12 +14,11 @@ namespace {
 const QString kQuery =
     QStringLiteral("SELECT Qty, Ingredient, Unit, Price, Aisle, PKey FROM ShopList");
 
-// The name an item made from the text would have.
-QString CleanedName(const QString& text)
+// The ingredient as an item's name: cleaned, and trimmed as list files keep
+// names, since cleaning may uncover white space at its ends.
+QString ItemName(const QString& ingredient)
 {
-    CShopItem probe;
-    probe.SetName(text);
-    return probe.GetName();
+    return ItemText::Trimmed(ItemText::Cleaned(ingredient)).toString();
 }
 
 CShopItem* FindIngredient(CShopItemList& list, const QString& name)
@@ -36,7 +36,7 @@ CShopItem* FindIngredient(CShopItemList& list, const QString& name)
 // True when the list changed.
 bool TakeRow(CShopListData& data, const PocketCookRow& row, const QString& recipeCategories)
 {
-    const QString name = CleanedName(row.name);
+    const QString name = ItemName(row.name);
     // A row that leaves no name would make an item nobody can name.
     if (name.isEmpty()) {
         return false;
@@ -49,7 +49,7 @@ bool TakeRow(CShopListData& data, const PocketCookRow& row, const QString& recip
             changed = true;
         }
     } else {
-        CShopItem added(row.name, row.price, row.quantity, &row.unit, false, true, false, false);
+        CShopItem added(name, row.price, row.quantity, &row.unit, false, true, false, false);
         added.SetCategories(recipeCategories);
         item = &*data.ItemList().AddTail(added);
         changed = true;

@@ -149,6 +149,7 @@ TEST_F(PocketCookImportTest, AnIngredientWithQuotesIsFoundAgainAsItsCleanedName)
                Row(QStringLiteral("1"), QStringLiteral("\"Fresh\" Basil")),
                Row(QStringLiteral("1"), QStringLiteral("x'); DROP TABLE ShopList; --")),
                Row(QStringLiteral("1"), QStringLiteral("'\"")),
+               Row(QStringLiteral("1"), QStringLiteral(" Fresh Basil '")),
                Row(QStringLiteral("1"), QStringLiteral("   "))});
     EXPECT_TRUE(Import());
     const QStringList names = {"Fresh Basil", "Jus dorange", "x); DROP TABLE ShopList; --"};
@@ -156,7 +157,7 @@ TEST_F(PocketCookImportTest, AnIngredientWithQuotesIsFoundAgainAsItsCleanedName)
     // Taken over again on the next load or activation: nothing is added twice.
     EXPECT_FALSE(Import());
     EXPECT_EQ(ListNames(), names);
-    EXPECT_EQ(Ingredients().size(), 5);
+    EXPECT_EQ(Ingredients().size(), 6);
 }
 
 TEST_F(PocketCookImportTest, WithoutPocketCookOrItsListNothingChanges)

@@ -1,24 +1,34 @@
-// Loads any bytes as the shopping-tips file, then composes every tip as its
-// dialog shows it and the list of all tips, checking what the tips must hold.
+// Loads any bytes as the shopping-tips file, where the program finds it, then
+// composes every tip as its dialog shows it and the list of all tips,
+// checking what the tips must hold.
+#include "FuzzHome.h"
+
 #include "outside/ShoppingTips.h"
 #include "outside/TipText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
-QString TipsPath()
+const QString& TipsPath()
 {
-    static const QTemporaryDir folder;
-    return folder.filePath(QStringLiteral("tips.pdb"));
+    static const QString path = ShoppingTips::FilePath();
+    return path;
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzHome::Setup();
+    QDir().mkpath(QFileInfo(TipsPath()).path());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
