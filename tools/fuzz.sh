@@ -16,11 +16,17 @@ if [ ${#targets[@]} -eq 0 ]; then
     done
 fi
 
-# The list file targets write files for every input: a memory-backed folder
-# keeps that from being the cost of the run.
+# The list file targets make a home with files for every process and write
+# files for every input: a memory-backed folder keeps that from being the cost
+# of the run, and one folder for the run lets the homes of processes that
+# crashed go with it.
+base=${TMPDIR:-/tmp}
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
-    export TMPDIR=/dev/shm
+    base=/dev/shm
 fi
+TMPDIR=$(mktemp -d "$base/pelmora-fuzz-run.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 
 # Fresh blocks unfilled, and shorter allocation stacks: a fifth more inputs a second.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:malloc_context_size=8}

@@ -6,6 +6,10 @@ namespace ItemText {
 
 bool IsAllowed(QChar c)
 {
+    // Every character that is not allowed lies at or below the comma.
+    if (c.unicode() > u',') {
+        return true;
+    }
     switch (c.unicode()) {
     case u'"':
     case u'\'':

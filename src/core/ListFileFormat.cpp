@@ -30,34 +30,14 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// A number as the file writes it, with six digits after the point. The
-// largest float has 39 digits before it.
-struct FixedText
-{
-    explicit FixedText(double value)
-    {
-        // Never the user's locale: the point is always ".".
-        end = std::to_chars(chars, chars + sizeof chars, value, std::chars_format::fixed, 6).ptr;
-    }
-    QLatin1StringView View() const { return QLatin1StringView(chars, end - chars); }
-
-    char chars[64];
-    char* end;
-};
-
 void AppendFixed(QString& text, double value)
 {
-    text += FixedText(value).View();
-}
-
-// The value that reading gives back once the file has written it: a quantity
-// written as 0.000000 is 0, and never a negative zero.
-float AtFilePrecision(float value)
-{
-    const FixedText text(value);
-    float kept = value;
-    std::from_chars(text.chars, text.end, kept);
-    return kept + 0.0f;
+    // Never the user's locale: the point is always ".". The largest float has
+    // 39 digits before it.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    text += QLatin1StringView(buffer, result.ptr - buffer);
 }
 
 void AppendQuoted(QString& text, const QString& value)
@@ -284,6 +264,24 @@ template <typename Field> Record Parse(const std::array<Field, kFieldCount>& fie
     return record;
 }
 
+// A text that its field gives back unchanged: nothing the reader cleans or trims.
+bool KeptAsWritten(QStringView text)
+{
+    return ItemText::IsClean(text) && (text.isEmpty() || (!ItemText::IsSpace(text.front()) &&
+                                                          !ItemText::IsSpace(text.back())));
+}
+
+// Whether reading takes the record's line back with the same texts, flags and
+// signs: a name that keeps its "(Once)" as written, texts kept as written,
+// finite numbers and no negative zero.
+bool ReadsBackUnchanged(const Record& record)
+{
+    return !record.name.isEmpty() && KeptAsWritten(record.name) &&
+           (record.oneTime || !record.name.endsWith(u')')) && KeptAsWritten(record.unit) &&
+           KeptAsWritten(record.categories) && std::isfinite(record.quantity) &&
+           std::isfinite(record.price) && !std::signbit(record.price);
+}
+
 } // namespace
 
 void AppendHeaderLine(QString& text)
@@ -316,6 +314,19 @@ QByteArray Encode(const QString& text)
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data());
     return bytes;
+}
+
+float AtFilePrecision(float value)
+{
+    // From 16 on, floats lie more than 0.000001 apart: six decimals find each again.
+    if (!(std::fabs(value) < 16.0f)) {
+        return value + 0.0f;
+    }
+    // Below, value x 10^6 and its nearest whole number (ties to even, as the
+    // file rounds) are exact in a double, and the quotient is never close
+    // enough to halfway between two floats to round differently from the text.
+    const double millionths = std::nearbyint(double(value) * 1e6);
+    return static_cast<float>(millionths / 1e6) + 0.0f;
 }
 
 std::optional<float> ScanFloat(QStringView text)
@@ -403,8 +414,16 @@ Record ParseRecord(const Fields& fields)
 
 Record ReadBack(const Record& record)
 {
-    // A save reads back every line it writes: the line is made in a buffer
-    // kept for the next one and cut into views of it.
+    // A save reads back every line it writes. Nearly every line holds texts
+    // that its quotes keep as they are and finite numbers: only the numbers
+    // change, to the six decimals written.
+    if (ReadsBackUnchanged(record)) {
+        Record back = record;
+        back.quantity = AtFilePrecision(record.quantity);
+        back.price = AtFilePrecision(record.price);
+        return back;
+    }
+    // Any other line is made in a buffer kept for the next one and cut into views of it.
     thread_local QString line;
     line.resize(0);
     AppendRecordLine(line, record);

@@ -54,6 +54,10 @@ QByteArray Encode(const QString& text);
 
 // ---- Reading ----
 
+// The value that reading gives back once the file has written it with six
+// decimals: a quantity written as 0.000000 is 0, and never a negative zero.
+float AtFilePrecision(float value);
+
 // A real number as "%f" scans it: leading white space, optional sign, digits
 // with an optional fraction, an optional exponent; the number ends at the
 // first character that cannot continue it. None when no digit is found.

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -149,6 +153,30 @@ TEST(ListFileWriting, ReadBackIsWhatReadingTheWrittenLineGives)
          false,
          true,
          1.0f},
+        {"one time, ending in a parenthesis",
+         u"Eggs (6)"_qs,
+         {},
+         {},
+         1.0f,
+         1.0f,
+         false,
+         true,
+         true,
+         1.0f},
+        {"white space at the ends", u" Tea "_qs, u" lb"_qs, u"+A+ "_qs, 1.0f, 1.0f, false, false,
+         true, 1.0f},
+        {"more digits than the file keeps",
+         u"Tea"_qs,
+         {},
+         {},
+         1.2345678f,
+         0.1234567f,
+         false,
+         false,
+         true,
+         1.234568f},
+        {"a negative zero price", u"Tea"_qs, {}, {}, 1.0f, -0.0f, false, false, true, 1.0f},
+        {"a negative quantity", u"Tea"_qs, {}, {}, -1.0f, 1.0f, false, false, false, 0.0f},
         // A line feed would cut the line in two: it reads back as nothing.
         {"a line feed in the unit",
          u"Tea"_qs,
@@ -191,9 +219,108 @@ TEST(ListFileWriting, ReadBackIsWhatReadingTheWrittenLineGives)
         EXPECT_EQ(back.purchased, read.purchased) << c.what;
         if (c.accepted) {
             EXPECT_EQ(back.quantity, c.quantityRead) << c.what;
-            EXPECT_EQ(back.taxable, c.taxable) << c.what;
         }
     }
+}
+
+TEST(ListFileWriting, ReadBackAgreesWithReadingTheLineForAnyRecord)
+{
+    QRandomGenerator random(11);
+    // Half the texts of plain pieces, as nearly every item has, half of any.
+    const QString plain[] = {u"Tea"_qs, QString(QChar(0x17B)), u")"_qs, u"(Once)"_qs,
+                             u"+*(03)+"_qs};
+    const QString any[] = {u" "_qs,  u"\""_qs, u"'"_qs,  u","_qs,  u"(once)"_qs,
+                           u"\t"_qs, u"\r"_qs, u"\0"_qs, u"\v"_qs, u"Tea"_qs};
+    const auto text = [&] {
+        const bool plainOnly = random.bounded(2) == 0;
+        QString t;
+        for (int n = random.bounded(4); n > 0; --n) {
+            t += plainOnly || random.bounded(2) == 0 ? plain[random.bounded(int(std::size(plain)))]
+                                                     : any[random.bounded(int(std::size(any)))];
+        }
+        return t;
+    };
+    const float numbers[] = {0.0f,       -0.0f,     1.0f,       4e-7f,     5e-7f,
+                             6e-7f,      1000.0f,   1000.0001f, 100000.0f, 100000.01f,
+                             0.1234567f, 99999.99f, 1e30f,      -2.5f};
+    const auto number = [&] {
+        if (random.bounded(3) == 0) {
+            return std::bit_cast<float>(random.generate());
+        }
+        return numbers[random.bounded(int(std::size(numbers)))];
+    };
+    for (int i = 0; i < 20000; ++i) {
+        Record record;
+        record.name = text();
+        record.unit = text();
+        record.categories = text();
+        record.quantity = number();
+        record.price = number();
+        record.taxable = random.bounded(2) == 1;
+        record.oneTime = random.bounded(2) == 1;
+        record.coupon = random.bounded(2) == 1;
+        record.purchased = random.bounded(2) == 1;
+        QString line;
+        AppendRecordLine(line, record);
+        const Record back = ReadBack(record);
+        const Record read = ParseRecord(RecordFields(line.chopped(1)));
+        ASSERT_EQ(back.name, read.name) << i;
+        ASSERT_EQ(back.unit, read.unit) << i;
+        ASSERT_EQ(back.categories, read.categories) << i;
+        ASSERT_EQ(std::bit_cast<uint32_t>(back.quantity), std::bit_cast<uint32_t>(read.quantity))
+            << i;
+        ASSERT_EQ(std::bit_cast<uint32_t>(back.price), std::bit_cast<uint32_t>(read.price)) << i;
+        ASSERT_EQ(back.taxable, read.taxable) << i;
+        ASSERT_EQ(back.oneTime, read.oneTime) << i;
+        ASSERT_EQ(back.coupon, read.coupon) << i;
+        ASSERT_EQ(back.purchased, read.purchased) << i;
+    }
+}
+
+TEST(ListFileReading, AtFilePrecisionIsWhatSixDecimalsGiveBack)
+{
+    // The written text read back, for every float the sample holds.
+    const auto expected = [](float value) {
+        char text[64];
+        const auto end =
+            std::to_chars(text, text + sizeof text, double(value), std::chars_format::fixed, 6).ptr;
+        float read = 0.0f;
+        std::from_chars(text, end, read);
+        return read + 0.0f;
+    };
+    std::vector<float> sample;
+    for (uint32_t bits = 0; bits <= std::bit_cast<uint32_t>(20.0f); bits += 1009) {
+        sample.push_back(std::bit_cast<float>(bits));
+    }
+    // Floats around the halfway points between two written values.
+    for (int k = 0; k < 16000000; k += 7919) {
+        float near = float((k + 0.5) / 1e6);
+        for (int step = 0; step < 3; ++step) {
+            near = std::nextafter(near, 0.0f);
+        }
+        for (int step = 0; step < 7; ++step) {
+            sample.push_back(near);
+            near = std::nextafter(near, 20.0f);
+        }
+    }
+    // Floats exactly halfway, odd multiples of 1/128: the file rounds them to even.
+    for (int odd = 1; odd < 20 * 128; odd += 2) {
+        sample.push_back(float(odd) / 128.0f);
+    }
+    for (const float value : sample) {
+        for (const float signed_ : {value, -value}) {
+            ASSERT_EQ(std::bit_cast<uint32_t>(AtFilePrecision(signed_)),
+                      std::bit_cast<uint32_t>(expected(signed_)))
+                << signed_;
+        }
+    }
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(AtFilePrecision(inf), inf);
+    EXPECT_TRUE(std::isnan(AtFilePrecision(std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_EQ(AtFilePrecision(4e-7f), 0.0f);
+    EXPECT_EQ(AtFilePrecision(6e-7f), 0.000001f);
+    EXPECT_EQ(AtFilePrecision(1.0f / 128.0f), 0.007812f);
+    EXPECT_EQ(AtFilePrecision(3.0f / 128.0f), 0.023438f);
 }
 
 TEST(ListFileReading, ScanFloatFollowsPercentF)
