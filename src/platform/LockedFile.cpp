@@ -120,6 +120,26 @@ bool SyncFolder(const QString& target)
     return folder.IsOpen() && ::fsync(folder.Get()) == 0;
 }
 
+// What a failed open tells: a refusal such as a missing permission stays as
+// it is, while a lease, a busy device or a full descriptor table may pass.
+Status OpenFailure(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return Status::Missing;
+    case EWOULDBLOCK:
+    case EBUSY:
+    case EINTR:
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+        return Status::Busy;
+    default:
+        return Status::Failed;
+    }
+}
+
 } // namespace
 
 Contents ReadAll(const QString& path)
@@ -129,7 +149,7 @@ Contents ReadAll(const QString& path)
     const Descriptor file(::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file.IsOpen()) {
         contents.error = errno;
-        contents.status = errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Busy;
+        contents.status = OpenFailure(errno);
         return contents;
     }
     struct stat status;

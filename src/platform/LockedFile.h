@@ -16,7 +16,8 @@ enum class Status
     Missing,
     // The file exists but cannot be opened now, or another holds its lock.
     Busy,
-    // Not a regular file, or it could not be read.
+    // Not a regular file, opening it was refused (no permission, for one),
+    // or it could not be read.
     Failed,
 };
 

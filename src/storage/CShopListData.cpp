@@ -18,9 +18,9 @@ CShopListData::CShopListData(IShopListHost& host) : m_host(host)
 
 void CShopListData::Import(IFileDialogs& dialogs)
 {
-    if (const auto path =
-            dialogs.GetOpenFileName(FileDialogs::kDefaultExtension, FileDialogs::kImportFilter)) {
-        Import(*path);
+    if (const auto choice = dialogs.GetOpenFileName(FileDialogs::ImportRequest())) {
+        FileDialogs::RememberFolder(choice->path);
+        Import(choice->path);
     }
 }
 
@@ -35,15 +35,17 @@ void CShopListData::Import(const QString& path)
 
 void CShopListData::Export(IFileDialogs& dialogs)
 {
-    if (const auto path =
-            dialogs.GetSaveFileName(FileDialogs::kDefaultExtension, FileDialogs::kExportFilter)) {
-        Export(*path);
+    if (const auto choice = dialogs.GetSaveFileName(FileDialogs::ExportRequest())) {
+        FileDialogs::RememberFolder(choice->path);
+        Export(choice->path, choice->filterIndex == FileDialogs::kSpreadsheetFilter
+                                 ? ListFileEncoding::Utf8WithMark
+                                 : ListFileEncoding::Utf16);
     }
 }
 
-void CShopListData::Export(const QString& path)
+void CShopListData::Export(const QString& path, ListFileEncoding encoding)
 {
-    WriteListFile(&path);
+    WriteListFile(&path, encoding);
 }
 
 void CShopListData::SaveForExit()

@@ -22,6 +22,14 @@ namespace ListFileFormat {
 class ListText;
 }
 
+// How a written list file holds its text: UTF-16 as every list file, or UTF-8
+// with a byte-order mark, which spreadsheets open as it is.
+enum class ListFileEncoding
+{
+    Utf16,
+    Utf8WithMark,
+};
+
 // The list window's state and every operation on it that needs no window:
 // the catalogue operations, reading and writing list files, the delayed save
 // and the reload of the storage file. The list window owns one for its whole
@@ -118,15 +126,17 @@ public:
     // path means the storage file.
     bool ReadListFile(const QString* path = nullptr);
     // Writes the list and the rest of the catalogue. No path means the storage file.
-    bool WriteListFile(const QString* path = nullptr);
+    bool WriteListFile(const QString* path = nullptr,
+                       ListFileEncoding encoding = ListFileEncoding::Utf16);
 
     // The Import command (32800): a file chosen in the open dialog is read
     // and the list drawn again.
     void Import(IFileDialogs& dialogs);
     void Import(const QString& path);
-    // The Export command (32801): the list is written to a file chosen in the save dialog.
+    // The Export command (32801): the list is written to a file chosen in the
+    // save dialog, in UTF-8 when the spreadsheet type was chosen.
     void Export(IFileDialogs& dialogs);
-    void Export(const QString& path);
+    void Export(const QString& path, ListFileEncoding encoding = ListFileEncoding::Utf16);
 
     // ---- The storage file ----
 
@@ -196,10 +206,10 @@ private:
     void KeepPartlyReadFile(const QString& localPath, const QByteArray& bytes, qsizetype line);
     // The list file's text; false when the catalogue has no memorized item.
     bool BuildListText(QString* text);
-    // Writes a finished list file. The storage file is retried for 5 s and
+    // Writes a finished, encoded list file. The storage file is retried for 5 s and
     // then the user is asked; any other file fails at once and the user is
     // asked whether to try again.
-    bool SaveListText(const QString& localPath, const QString& text, bool isStorageFile);
+    bool SaveListText(const QString& localPath, const QByteArray& bytes, bool isStorageFile);
     // Writes the list as a copy of that kind beside the storage file, or in
     // the data folder when that fails; its path, or empty when neither could
     // be written. Asks nothing.

@@ -66,6 +66,14 @@ Record MemorizedRecord(const CQvRegistry& items, const QString& name)
     return record;
 }
 
+QByteArray EncodeAs(const QString& text, ListFileEncoding encoding)
+{
+    if (encoding == ListFileEncoding::Utf8WithMark) {
+        return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    }
+    return Encode(text);
+}
+
 } // namespace
 
 bool CShopListData::BuildListText(QString* text)
@@ -107,14 +115,14 @@ bool CShopListData::BuildListText(QString* text)
     return true;
 }
 
-bool CShopListData::SaveListText(const QString& localPath, const QString& text, bool isStorageFile)
+bool CShopListData::SaveListText(const QString& localPath, const QByteArray& bytes,
+                                 bool isStorageFile)
 {
     const uint32_t start = Clock::TickCount();
     const qsizetype slash = localPath.lastIndexOf(u'/');
     if (slash > 0) {
         QDir().mkdir(localPath.left(slash));
     }
-    const QByteArray bytes = Encode(text);
     while (true) {
         const LockedFile::Outcome outcome = LockedFile::Replace(localPath, bytes);
         if (outcome.Ok()) {
@@ -135,7 +143,7 @@ bool CShopListData::SaveListText(const QString& localPath, const QString& text, 
     }
 }
 
-bool CShopListData::WriteListFile(const QString* path)
+bool CShopListData::WriteListFile(const QString* path, ListFileEncoding encoding)
 {
     const std::lock_guard lock(WriteLock());
     const BusyScope busy(*this);
@@ -154,7 +162,9 @@ bool CShopListData::WriteListFile(const QString* path)
         }
         return false;
     }
-    if (!SaveListText(localPath, text, isStorageFile)) {
+    // The storage file keeps its format whatever a user exports over it.
+    const ListFileEncoding written = isStorageFile ? ListFileEncoding::Utf16 : encoding;
+    if (!SaveListText(localPath, EncodeAs(text, written), isStorageFile)) {
         return false;
     }
     // The stamp changes only once the new file is in place, so a failed

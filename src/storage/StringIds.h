@@ -9,6 +9,12 @@ namespace StringIds {
 inline constexpr uint32_t kUnableToLoadValues = 65052;
 // "Error saving file."
 inline constexpr uint32_t kErrorSavingFile = 65059;
+// The filters and titles of Import's and Export's file dialogs; Export's
+// filter also offers UTF-8 for spreadsheets.
+inline constexpr uint32_t kImportFilter = 64020;
+inline constexpr uint32_t kExportFilter = 64080;
+inline constexpr uint32_t kImportTitle = 64022;
+inline constexpr uint32_t kExportTitle = 64023;
 // "The list was replaced by another program ... kept in %1."
 inline constexpr uint32_t kConflictCopyKept = 64030;
 // "Unable to read the file."

@@ -2,6 +2,7 @@
 
 #include "CMainFrame.h"
 #include "CommandIds.h"
+#include "QtTranslations.h"
 #include "SystemLanguage.h"
 
 #include "graphics/Tahoma.h"
@@ -67,7 +68,9 @@ bool CPelmoraApp::SwitchLanguage(uint32_t languageId)
     m_languageNumber = languageId & 0xFF;
     key.WriteDword(kLanguageId, languageId);
     Resources::FreeLanguageModule();
-    Resources::LoadLanguageModule(m_languageNumber);
+    const bool bundled = Resources::LoadLanguageModule(m_languageNumber);
+    // Qt's texts follow the program's, which are English without a bundle.
+    QtTranslations::Install(bundled ? LanguageOfNumber(m_languageNumber) : QLocale::English);
     return true;
 }
 

@@ -1,35 +1,43 @@
 #include "CQtFileDialogs.h"
 
-#include <QFileDialog>
+#include <algorithm>
 
 namespace {
 
-std::optional<QString> Run(QWidget* owner, QFileDialog::AcceptMode mode,
-                           const QString& defaultExtension, const QString& filter)
+std::optional<FileChoice> Run(QWidget* owner, QFileDialog::AcceptMode mode,
+                              const FileDialogRequest& request)
 {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(mode);
-    // Import reads a file that exists; Export may also make a new one.
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    dialog.setNameFilter(FileDialogs::QtFilter(filter));
-    dialog.setDefaultSuffix(FileDialogs::QtDefaultSuffix(defaultExtension));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(owner, mode, request);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
+    const int filterIndex = int(dialog->nameFilters().indexOf(dialog->selectedNameFilter()));
+    return FileChoice{dialog->selectedFiles().constFirst(), std::max(filterIndex, 0)};
 }
 
 } // namespace
 
-std::optional<QString> CQtFileDialogs::GetOpenFileName(const QString& defaultExtension,
-                                                       const QString& filter)
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, QFileDialog::AcceptMode mode,
+                                            const FileDialogRequest& request)
 {
-    return Run(m_owner, QFileDialog::AcceptOpen, defaultExtension, filter);
+    auto dialog = std::make_unique<QFileDialog>(owner, request.title, request.folder);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    dialog->setNameFilters(FileDialogs::QtNameFilters(request.filter));
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty()) {
+        dialog->selectFile(request.fileName);
+    }
+    return dialog;
 }
 
-std::optional<QString> CQtFileDialogs::GetSaveFileName(const QString& defaultExtension,
-                                                       const QString& filter)
+std::optional<FileChoice> CQtFileDialogs::GetOpenFileName(const FileDialogRequest& request)
 {
-    return Run(m_owner, QFileDialog::AcceptSave, defaultExtension, filter);
+    return Run(m_owner, QFileDialog::AcceptOpen, request);
+}
+
+std::optional<FileChoice> CQtFileDialogs::GetSaveFileName(const FileDialogRequest& request)
+{
+    return Run(m_owner, QFileDialog::AcceptSave, request);
 }

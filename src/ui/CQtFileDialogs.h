@@ -2,7 +2,14 @@
 
 #include "storage/FileDialogs.h"
 
-class QWidget;
+#include <QFileDialog>
+
+#include <memory>
+
+// The dialog of a request: Import's opens a file that exists, Export's may
+// also name a new one.
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, QFileDialog::AcceptMode mode,
+                                            const FileDialogRequest& request);
 
 // Import's and Export's file dialogs shown with QFileDialog.
 class CQtFileDialogs final : public IFileDialogs
@@ -10,10 +17,8 @@ class CQtFileDialogs final : public IFileDialogs
 public:
     explicit CQtFileDialogs(QWidget* owner) : m_owner(owner) {}
 
-    std::optional<QString> GetOpenFileName(const QString& defaultExtension,
-                                           const QString& filter) override;
-    std::optional<QString> GetSaveFileName(const QString& defaultExtension,
-                                           const QString& filter) override;
+    std::optional<FileChoice> GetOpenFileName(const FileDialogRequest& request) override;
+    std::optional<FileChoice> GetSaveFileName(const FileDialogRequest& request) override;
 
 private:
     QWidget* m_owner;

@@ -60,6 +60,16 @@ uint16_t LanguageIdOf(const QLocale& locale)
     return kEnglishUs;
 }
 
+QLocale::Language LanguageOfNumber(uint32_t primary)
+{
+    for (const Primary& entry : kPrimaries) {
+        if (entry.id == primary) {
+            return entry.language;
+        }
+    }
+    return QLocale::English;
+}
+
 uint16_t SystemLanguageId()
 {
     return LanguageIdOf(QLocale::system());

@@ -2,7 +2,7 @@
 
 #include "storage/FileDialogs.h"
 
-#include <QStringList>
+#include <QList>
 
 #include <optional>
 
@@ -11,16 +11,25 @@ class AnsweredFileDialogs final : public IFileDialogs
 {
 public:
     std::optional<QString> answer;
-    QStringList filters;
+    int filterIndex = 0;
+    QList<FileDialogRequest> requests;
 
-    std::optional<QString> GetOpenFileName(const QString&, const QString& filter) override
+    std::optional<FileChoice> GetOpenFileName(const FileDialogRequest& request) override
     {
-        filters << filter;
-        return answer;
+        return Answer(request);
     }
-    std::optional<QString> GetSaveFileName(const QString&, const QString& filter) override
+    std::optional<FileChoice> GetSaveFileName(const FileDialogRequest& request) override
     {
-        filters << filter;
-        return answer;
+        return Answer(request);
+    }
+
+private:
+    std::optional<FileChoice> Answer(const FileDialogRequest& request)
+    {
+        requests << request;
+        if (!answer) {
+            return std::nullopt;
+        }
+        return FileChoice{*answer, filterIndex};
     }
 };

@@ -11,12 +11,15 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -164,6 +167,48 @@ TEST_F(CPelmoraAppTest, TheLanguageIdChoosesTheBundleAndASwitchRebuildsTheComman
     EXPECT_EQ(Resources::LoadString(32773), QStringLiteral("&List"));
 }
 
+TEST_F(CPelmoraAppTest, QtsOwnTextsFollowTheProgramsLanguage)
+{
+    WriteStorageFile({});
+    SetLanguageId(0x040C);
+    Start();
+    struct Case
+    {
+        // 0 for the language of the start.
+        uint32_t switchTo;
+        const char* yes;
+        const char* no;
+        const char* cancel;
+        const char* selectAll;
+    };
+    const Case cases[] = {
+        {0, "&Oui", "&Non", "Annuler", "Tout sélectionner"},
+        {0x0409, "&Yes", "&No", "Cancel", "Select All"},
+        {0x0C0C, "&Oui", "&Non", "Annuler", "Tout sélectionner"},
+        // Without a bundle the program's texts are English, and so are Qt's.
+        {0x0407, "&Yes", "&No", "Cancel", "Select All"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.switchTo);
+        if (c.switchTo != 0) {
+            ASSERT_TRUE(m_app->SwitchLanguage(c.switchTo));
+        }
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes));
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+        QLineEdit edit;
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            entries << action->text().remove(u'&').section(u'\t', 0, 0);
+        }
+        EXPECT_TRUE(entries.contains(QString::fromUtf8(c.selectAll)))
+            << entries.join(", ").toStdString();
+    }
+}
+
 TEST_F(CPelmoraAppTest, PocketCookCountsAsInstalledUnlessItsKeySaysOtherwise)
 {
     WriteStorageFile({});
@@ -296,8 +341,9 @@ TEST_F(CPelmoraAppTest, ImportAndExportGoThroughTheFileDialogs)
     dialogs.answer = exported;
     Frame().RouteCommand(32801);
     EXPECT_TRUE(QFile::exists(exported));
-    EXPECT_EQ(dialogs.filters.size(), 3);
-    EXPECT_TRUE(dialogs.filters.last().startsWith(QStringLiteral(".CSV Files (ASCII)|")));
+    EXPECT_EQ(dialogs.requests.size(), 3);
+    EXPECT_TRUE(
+        dialogs.requests.last().filter.startsWith(QStringLiteral(".CSV Files (UTF-16 text)|")));
 }
 
 TEST_F(CPelmoraAppTest, SavePreferencesWritesTheColoursAndFonts)
