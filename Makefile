@@ -11,7 +11,7 @@ WERROR ?= OFF
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build deps bench fuzz format format-check tidy clean soak
+.PHONY: run test build deps bench fuzz format format-check tidy clean soak package
 
 deps:
 	@tools/install-deps.sh
@@ -31,6 +31,10 @@ build: deps $(BUILD)/build.ninja
 
 run: build
 	$(BUILD)/src/app/pelmora
+
+# The Debian package, $(BUILD)/pelmora_<version>_<architecture>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 test: deps $(BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)

@@ -10,6 +10,7 @@ packages=(
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wine
     clang clang-tidy clang-format clang-14 libclang-rt-14-dev
+    appstream desktop-file-utils dpkg-dev man-db
 )
 
 missing=()

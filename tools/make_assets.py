@@ -74,6 +74,10 @@ def write_icons():
         folder = os.path.join(ICONS, "hicolor", f"{size}x{size}", "apps")
         os.makedirs(folder, exist_ok=True)
         icon.make(size).save(os.path.join(folder, "pelmora.png"))
+    folder = os.path.join(ICONS, "hicolor", "scalable", "apps")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "pelmora.svg"), "w", encoding="utf-8") as out:
+        out.write(icon.scalable())
 
 
 def write_sounds():

@@ -74,6 +74,63 @@ class Smooth:
         return self.image.resize((self.width, self.height), Image.Resampling.BOX)
 
 
+class Vector:
+    """The same drawing calls as Smooth, written as an SVG document whose
+    user units are picture pixels."""
+
+    def __init__(self, width, height):
+        self.width = width
+        self.height = height
+        self.shapes = []
+
+    @staticmethod
+    def number(value):
+        return f"{value:.3f}".rstrip("0").rstrip(".")
+
+    @classmethod
+    def paint(cls, fill):
+        red, green, blue = fill[:3]
+        text = f'fill="#{red:02x}{green:02x}{blue:02x}"'
+        if len(fill) == 4 and fill[3] != 255:
+            text += f' fill-opacity="{cls.number(fill[3] / 255)}"'
+        return text
+
+    def rectangle(self, left, top, right, bottom, fill):
+        self.rounded(left, top, right, bottom, 0, fill)
+
+    def rounded(self, left, top, right, bottom, radius, fill):
+        n = self.number
+        corner = f' rx="{n(radius)}"' if radius else ""
+        self.shapes.append(
+            f'<rect x="{n(left)}" y="{n(top)}" width="{n(right - left)}" height="{n(bottom - top)}"'
+            f"{corner} {self.paint(fill)}/>"
+        )
+
+    def ellipse(self, left, top, right, bottom, fill):
+        n = self.number
+        self.shapes.append(
+            f'<ellipse cx="{n((left + right) / 2)}" cy="{n((top + bottom) / 2)}"'
+            f' rx="{n((right - left) / 2)}" ry="{n((bottom - top) / 2)}" {self.paint(fill)}/>'
+        )
+
+    def line(self, points, fill, width):
+        n = self.number
+        path = " ".join(f"{n(x)},{n(y)}" for x, y in points)
+        stroke = self.paint(fill).replace("fill", "stroke")
+        self.shapes.append(
+            f'<polyline points="{path}" fill="none" {stroke} stroke-width="{n(width)}"'
+            ' stroke-linejoin="round"/>'
+        )
+
+    def result(self):
+        body = "".join(f"  {shape}\n" for shape in self.shapes)
+        return (
+            '<svg xmlns="http://www.w3.org/2000/svg"'
+            f' width="{self.width}" height="{self.height}" viewBox="0 0 {self.width} {self.height}">\n'
+            f"{body}</svg>\n"
+        )
+
+
 def to_gif_palette(image, colours=256):
     """The RGB picture as a palette picture, without dithering."""
     return image.quantize(colors=colours, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)

@@ -1,11 +1,11 @@
 """Icon 128: the application icon, a ruled notepad under a dark blue binder
 strip with its rings, and a green check mark on the page.
 
-Sizes from 22 pixels up are drawn from one outline on a 64-unit grid; the 16
-pixel icon is set by hand so that it stays crisp.
+Sizes from 22 pixels up, and the scalable SVG, are drawn from one outline on a
+64-unit grid; the 16 pixel icon is set by hand so that it stays crisp.
 """
 
-from .canvas import Smooth, from_rows
+from .canvas import Smooth, Vector, from_rows
 
 SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 
@@ -26,10 +26,7 @@ CHECK_EDGE = (8, 84, 20, 255)
 RINGS_X = (19, 32, 45)
 
 
-def drawn(size):
-    canvas = Smooth(size, size, CLEAR)
-    unit = size / 64
-
+def outline(canvas, unit):
     def u(*values):
         return [v * unit for v in values]
 
@@ -53,6 +50,18 @@ def drawn(size):
     check = [(22, 40), (31, 49), (50, 26)]
     canvas.line([(x * unit, y * unit) for x, y in check], fill=CHECK_EDGE, width=9 * unit)
     canvas.line([(x * unit, y * unit) for x, y in check], fill=CHECK, width=6 * unit)
+
+
+def drawn(size):
+    canvas = Smooth(size, size, CLEAR)
+    outline(canvas, size / 64)
+    return canvas.result()
+
+
+def scalable():
+    """The icon as an SVG document on the 64-unit grid."""
+    canvas = Vector(64, 64)
+    outline(canvas, 1)
     return canvas.result()
 
 
