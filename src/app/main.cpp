@@ -1,13 +1,13 @@
 #include "ui/CMainFrame.h"
 #include "ui/CPelmoraApp.h"
 #include "ui/CSingleInstance.h"
+#include "ui/ProgramIcon.h"
 #include "ui/RunPelmora.h"
 
 #include "platform/DataPaths.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 
 #include <cstdio>
 #include <optional>
@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
                      qPrintable(parser.positionalArguments().constFirst()));
         return 1;
     }
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pelmora")));
+    QApplication::setWindowIcon(ProgramIcon());
 
     CSingleInstance instance(
         DataPaths::MapDevicePath(QStringLiteral("/My Documents/Pelmora.PLMA")));

@@ -7,6 +7,7 @@ namespace {
 const QString kOptionsKey = QStringLiteral("Software\\Kestrune\\ShoppingList\\Options");
 const QString kColorsKey = QStringLiteral("Software\\Kestrune\\ShoppingList\\Colors");
 const QString kFontsKey = QStringLiteral("Software\\Kestrune\\ShoppingList\\Fonts");
+const QString kWindowKey = QStringLiteral("Software\\Kestrune\\ShoppingList\\Window");
 
 const QString kDefaultFace = QStringLiteral("Tahoma");
 const QString kDefaultStorageFile =
@@ -41,7 +42,7 @@ bool ReadFlag(CQvRegistry& key, const QString& name, bool defaultValue)
 
 CPreferences::CPreferences()
     : m_options(HKEY_CURRENT_USER, kOptionsKey), m_colors(HKEY_CURRENT_USER, kColorsKey),
-      m_fonts(HKEY_CURRENT_USER, kFontsKey)
+      m_fonts(HKEY_CURRENT_USER, kFontsKey), m_windowKey(HKEY_CURRENT_USER, kWindowKey)
 {
     Load();
 }
@@ -83,6 +84,13 @@ void CPreferences::Load()
 
     // Every run starts with this path; "StorageFile" is written, never read.
     m_storageFile = kDefaultStorageFile;
+
+    // Left and Top may be negative on a screen left of or above the primary one.
+    m_window.normal = QRect(int32_t(m_windowKey.ReadDword(QStringLiteral("Left"), 0)),
+                            int32_t(m_windowKey.ReadDword(QStringLiteral("Top"), 0)),
+                            int32_t(m_windowKey.ReadDword(QStringLiteral("Width"), 0)),
+                            int32_t(m_windowKey.ReadDword(QStringLiteral("Height"), 0)));
+    m_window.maximized = ReadFlag(m_windowKey, QStringLiteral("Maximized"), false);
 }
 
 void CPreferences::SaveOptions()
@@ -117,6 +125,16 @@ void CPreferences::Save()
     m_fonts.WriteDword(QStringLiteral("HeaderSize"), uint32_t(m_headerSize));
 
     SaveOptions();
+}
+
+void CPreferences::SaveWindowPlacement()
+{
+    const QRect& normal = m_window.normal;
+    m_windowKey.WriteDword(QStringLiteral("Left"), uint32_t(normal.left()));
+    m_windowKey.WriteDword(QStringLiteral("Top"), uint32_t(normal.top()));
+    m_windowKey.WriteDword(QStringLiteral("Width"), uint32_t(normal.width()));
+    m_windowKey.WriteDword(QStringLiteral("Height"), uint32_t(normal.height()));
+    m_windowKey.WriteDword(QStringLiteral("Maximized"), m_window.maximized);
 }
 
 void CPreferences::ResetDefaults(uint32_t which)

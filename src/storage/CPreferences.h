@@ -2,6 +2,7 @@
 
 #include "core/CQvRegistry.h"
 
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -25,9 +26,21 @@ constexpr uint8_t BlueOf(COLORREF c)
     return (c >> 16) & 0xFF;
 }
 
-// Every setting that shapes how the list looks and behaves, kept under
-// HKEY_CURRENT_USER "Software\Kestrune\ShoppingList" in the keys Options,
-// Colors and Fonts, which stay open while the object lives.
+// Where the main window was when the program last ended: its place and size
+// out of the maximized state (empty before the first end), and whether it
+// was maximized.
+struct WindowPlacement
+{
+    QRect normal;
+    bool maximized = false;
+
+    bool operator==(const WindowPlacement&) const = default;
+};
+
+// Every setting that shapes how the list looks and behaves, and where its
+// window stands, kept under HKEY_CURRENT_USER "Software\Kestrune\ShoppingList"
+// in the keys Options, Colors, Fonts and Window, which stay open while the
+// object lives.
 class CPreferences
 {
 public:
@@ -53,6 +66,8 @@ public:
     void SaveOptions();
     void Save();
     void ResetDefaults(uint32_t which);
+    // Writes the window placement alone; the main frame does it as it ends.
+    void SaveWindowPlacement();
 
     bool SetPaperColor(COLORREF c);
     bool SetBackgroundColor(COLORREF c);
@@ -76,6 +91,8 @@ public:
     // `path` nullptr gives false and changes nothing.
     bool SetStorageFile(const QString* path);
     QString GetStorageFile() const { return m_storageFile; }
+    void SetWindowPlacement(const WindowPlacement& placement) { m_window = placement; }
+    const WindowPlacement& GetWindowPlacement() const { return m_window; }
 
     bool SortAscending() const { return m_sortAscending; }
     int32_t SortColumn() const { return m_sortColumn; }
@@ -121,6 +138,8 @@ private:
     CQvRegistry m_options;
     CQvRegistry m_colors;
     CQvRegistry m_fonts;
+    CQvRegistry m_windowKey;
+    WindowPlacement m_window;
     COLORREF m_paper = 0;
     COLORREF m_paperShade = 0;
     COLORREF m_background = 0;

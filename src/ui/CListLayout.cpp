@@ -100,6 +100,13 @@ void CListLayout::Compute(const CListSource& source, const CListFonts& fonts, co
     SetTitles(source, fonts, device);
 }
 
+int32_t CListLayout::HeightForRows(int32_t rows) const
+{
+    // Compute's paper and footer, and the row of column titles on the paper.
+    const int32_t h = m_metrics.bandHeight;
+    return m_metrics.binderHeight + h + (rows + 1) * m_metrics.rowHeight + h / 2 + (3 * h) / 2;
+}
+
 void CListLayout::Measure(const CListFonts& fonts, const ArtSizes& art, QPaintDevice* device)
 {
     const QFontMetrics qty(fonts.qty, device);

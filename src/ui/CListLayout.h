@@ -129,6 +129,9 @@ public:
     int32_t HitTest(const CShopItemList& items, int32_t x, int32_t y) const;
 
     int32_t RowsPerPage() const { return m_rowsPerPage; }
+    // The least client height whose page has `rows` rows, with the fonts and
+    // pictures of the latest Compute.
+    int32_t HeightForRows(int32_t rows) const;
     int32_t TopIndex() const { return m_topIndex; }
     void SetTopIndex(int32_t index) { m_topIndex = index; }
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr uint32_t kCommandBarResource = 128;
 constexpr uint32_t kTitleString = 128;
-// The handheld's screen, command bar included.
-constexpr QSize kStartSize(240, 320);
 // Loaded with every build of the command bar; the bar shows 1 to 6 of them.
 constexpr uint32_t kToolTipStrings[] = {65008, 65001, 65002, 65043, 65009, 65010, 65011, 65007};
 constexpr int kMaxToolTip = 255;
@@ -64,7 +62,6 @@ CMainFrame::CMainFrame(CPelmoraApp& app)
     m_listWnd.SetCommandRoute([this](uint32_t id) { RouteCommand(id); });
     BuildCommandBar();
     m_watch.Start();
-    resize(kStartSize);
 }
 
 CMainFrame::~CMainFrame()
@@ -184,6 +181,7 @@ void CMainFrame::BuildCommandBar()
     if (QAction* help = Action(CommandIds::kHelp)) {
         help->setShortcut(QKeySequence::HelpContents);
     }
+    KeepCommandBarWhole();
     UpdateCommandStates();
 }
 

@@ -51,6 +51,12 @@ public:
     bool OpenHelp();
     // A later start of the program asked for the running one.
     void BringToFront();
+    // Shows the window where it stood when the program last ended, on a
+    // screen that is still there, or at its first-start size
+    // (WindowPlacement.cpp).
+    void ShowPlaced();
+    // Writes where the window stands to the preferences, for the next start.
+    void RememberPlacement();
     // The reload after the watch noticed another program's change.
     void OnReloadMessage();
     // The Language command (LookDialogCommands.cpp): the Language dialog, then
@@ -73,6 +79,8 @@ private:
     void FillMenu(QMenu* menu, const std::vector<Resources::MenuEntry>& entries);
     // The Shopping Tips entry of the Tools menu, below Save Preferences.
     void AddShoppingTipsEntry();
+    // The window is never narrower than the command bar with all its buttons.
+    void KeepCommandBarWhole();
 
     CPelmoraApp& m_app;
     CShopListWnd m_listWnd;

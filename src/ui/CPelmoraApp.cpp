@@ -46,13 +46,16 @@ bool CPelmoraApp::InitInstance()
     DetectPocketCook();
 
     m_mainFrame = std::make_unique<CMainFrame>(*this);
-    m_mainFrame->show();
+    m_mainFrame->ShowPlaced();
     m_mainFrame->repaint();
     return true;
 }
 
 void CPelmoraApp::ExitInstance()
 {
+    if (m_mainFrame) {
+        m_mainFrame->RememberPlacement();
+    }
     m_mainFrame.reset();
     if (Resources::HasLanguageModule()) {
         Resources::FreeLanguageModule();

@@ -28,8 +28,8 @@ public:
 
     // Chooses the language, detects Pocket Cook, makes and shows the main frame.
     bool InitInstance();
-    // Destroys the main frame, whose list window writes the preferences as
-    // it goes, and frees the language bundle.
+    // Remembers where the main frame stands and destroys it, whose list
+    // window writes the preferences as it goes, and frees the language bundle.
     void ExitInstance();
 
     // Loads the bundle of the identifier's primary language; false when that

@@ -57,6 +57,15 @@ void CShopListWnd::Render()
     EnsureImage();
     CListRenderer::Render(m_image, m_layout, Source(), width(), height(),
                           [this](const CShopItem& item) { return HasShoppingTip(item); });
+    if (const int32_t oneRow = m_layout.HeightForRows(1); oneRow != m_oneRowHeight) {
+        m_oneRowHeight = oneRow;
+        updateGeometry();
+    }
+}
+
+QSize CShopListWnd::minimumSizeHint() const
+{
+    return {0, m_oneRowHeight};
 }
 
 void CShopListWnd::Refresh()

@@ -32,6 +32,9 @@ public:
 
     // Draws the whole window into the off-screen image.
     void Render();
+    // High enough for one row of the list with the current fonts, as the
+    // latest rendering measured them.
+    QSize minimumSizeHint() const override;
     // Marks the window for repainting and renders.
     void Refresh();
 
@@ -158,4 +161,5 @@ private:
     // Wheel turns not yet worth a notch.
     int32_t m_wheelDelta = 0;
     bool m_savedAtEnd = false;
+    int32_t m_oneRowHeight = 0;
 };

@@ -205,3 +205,15 @@ TEST_F(Preferences, ResetDefaultsRestoresWithoutWriting)
     EXPECT_EQ(Stored("Fonts", "DescriptionSize"), 100u) << "nothing written";
     EXPECT_EQ(Stored("Colors", "Paper"), 16777215u);
 }
+
+TEST_F(Preferences, TheWindowPlacementComesBackOnScreensLeftOfAndAboveThePrimary)
+{
+    const WindowPlacement leftOfPrimary{QRect(-1280, -20, 500, 600), true};
+    {
+        CPreferences preferences;
+        EXPECT_TRUE(preferences.GetWindowPlacement().normal.isEmpty()) << "never placed";
+        preferences.SetWindowPlacement(leftOfPrimary);
+        preferences.SaveWindowPlacement();
+    }
+    EXPECT_EQ(CPreferences().GetWindowPlacement(), leftOfPrimary);
+}

@@ -270,7 +270,7 @@ TEST_F(CListLayoutTest, AFullPageLeavesTheWholeRuledAreaAsEmptyRows)
 TEST_F(CListLayoutTest, ATooLowWindowHasNoRows)
 {
     Add(QStringLiteral("Milk"));
-    for (int32_t height : {0, 40, HeightForRows(0)}) {
+    for (int32_t height : {0, 40, HeightForRows(0), HeightForRows(1) - 1}) {
         SCOPED_TRACE(height);
         Layout(height);
         EXPECT_EQ(m_layout.RowsPerPage(), 0);

@@ -6,6 +6,7 @@
 #include "platform/FileTime.h"
 #include "platform/ResourceModule.h"
 #include "ui/SystemLanguage.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -75,7 +77,7 @@ TEST_F(CPelmoraAppTest, StartUpLoadsTheStorageFileAndClosingWritesIt)
     Start();
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Pelmora"));
-    EXPECT_EQ(Frame().size(), QSize(240, 320));
+    EXPECT_EQ(Frame().geometry(), FirstStartGeometry(Frame().screen()->availableGeometry()));
     ASSERT_EQ(List().Data().ItemList().GetCount(), 12);
     EXPECT_FALSE(List().Image().isNull());
 
@@ -92,6 +94,8 @@ TEST_F(CPelmoraAppTest, TheLayoutFollowsTheClientSize)
 {
     WriteStorageFile(SampleLines());
     Start();
+    Frame().resize(240, 320);
+    QCoreApplication::processEvents();
     const int32_t rows = List().Layout().RowsPerPage();
     EXPECT_EQ(List().Layout().GetFooter().bottom, List().height());
     Frame().resize(480, 640);
@@ -305,6 +309,9 @@ TEST_F(CPelmoraAppTest, NextAndPreviousTurnPagesWithTheirSound)
     }
     WriteStorageFile(lines);
     Start();
+    // The handheld's page, which thirty items fill more than twice.
+    Frame().resize(240, 320);
+    QCoreApplication::processEvents();
     const int32_t rows = List().Layout().RowsPerPage();
     ASSERT_GT(rows, 0);
     Frame().RouteCommand(32785);

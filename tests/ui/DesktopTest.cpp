@@ -9,13 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -41,18 +39,7 @@ ProgramRun RunProgram(const QStringList& arguments)
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-bool WaitUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000) {
-            return false;
-        }
-        QThread::msleep(20);
-    }
-    return true;
-}
+using ProgramProcess::WaitUntil;
 
 QString StorageText()
 {

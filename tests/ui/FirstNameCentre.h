@@ -5,24 +5,32 @@
 #include "platform/RegistryStore.h"
 #include "storage/CPreferences.h"
 #include "ui/CListRenderer.h"
+#include "ui/WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPoint>
+#include <QScreen>
 #include <QString>
 
-// The centre of the first row's name on the handheld-sized page, laid out as
-// the program lays it out: where a click taps the first item of a list.
+// The centre of the first row's name on the page of a program's first start
+// on the primary screen, laid out as the program lays it out: where a click
+// taps the first item of a list. Rows stand where they do on a page of any
+// height, so the window's height serves for the page's.
 inline QPoint FirstNameCentre(const QString& name)
 {
+    const QSize page =
+        FirstStartGeometry(QGuiApplication::primaryScreen()->availableGeometry()).size();
     RegisterTahoma();
     CShopItemList items;
     const QString unit;
     items.AddTail(CShopItem(name, 1.0f, 1.0f, &unit, false, false, false, false));
     const CPreferences preferences;
     const QString all = QStringLiteral("*");
-    QImage image(240, 294, QImage::Format_RGB32);
+    QImage image(page, QImage::Format_RGB32);
     CListLayout layout;
-    CListRenderer::Render(image, layout, {items, preferences, all, false}, 240, 294, {});
+    CListRenderer::Render(image, layout, {items, preferences, all, false}, page.width(),
+                          page.height(), {});
     const CRect& cell = items.begin()->GetDescriptionRect();
     // What the preferences and the item wrote is committed, so that the
     // program does not wait for this process's open write.

@@ -46,9 +46,7 @@ protected:
     int32_t HeightForRows(int32_t rows)
     {
         Layout();
-        const CListLayout::Metrics& m = m_layout.GetMetrics();
-        const int32_t h = m.bandHeight;
-        return m.binderHeight + h + (rows + 1) * m.rowHeight + h / 2 + (3 * h) / 2;
+        return m_layout.HeightForRows(rows);
     }
 
     int32_t FilledRows() const

@@ -1,16 +1,33 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <QThread>
 
 #include <sqlite3.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/syscall.h>
 
 // Looks at a running Pelmora from outside (Linux /proc).
 namespace ProgramProcess {
+
+// Looks again every 20 ms until the condition holds; false after 20 s.
+inline bool WaitUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 20000) {
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true;
+}
 
 // Whether the process has its own handler for the signal yet.
 inline bool Catches(qint64 pid, int signal)

@@ -49,6 +49,9 @@ protected:
     {
         WriteStorageFile(lines);
         Start();
+        // The handheld's page, which the lists of these tests fill several times.
+        Frame().resize(240, 320);
+        QCoreApplication::processEvents();
         List().SetCommandRoute([this](uint32_t id) {
             routed.push_back(id);
             Frame().RouteCommand(id);
