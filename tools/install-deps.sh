@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-wine
+    fonts-wine xvfb
     clang clang-tidy clang-format clang-14 libclang-rt-14-dev
 )
 
