@@ -179,6 +179,9 @@ ProgramRun RunSession(const QString& platform, const QString& display)
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")) +
                            QStringLiteral(":verify_asan_link_order=0"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       environment.value(QStringLiteral("LSAN_OPTIONS")) +
+                           QStringLiteral(":print_suppressions=0:suppressions=" LEAK_SUPPRESSIONS));
     return RunProgram({}, environment);
 }
 
