@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
     qt6-translations-l10n
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-wine
+    fonts-wine xvfb
     clang clang-tidy clang-format clang-14 libclang-rt-14-dev
     appstream desktop-file-utils dpkg-dev man-db
 )

@@ -9,34 +9,81 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 namespace {
 
-// The options that Qt's window system takes itself.
+// The options that Qt's window system takes itself. Those with a description
+// are the ones that Qt's own --help-all lists, worded as Qt words them; Qt's
+// QML debugger option is not among them, as the program has no QML and
+// refuses it.
+struct QtOption
+{
+    const char* name;
+    const char* valueName;
+    const char* description;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", "platformName[:options]",
+     "QPA plugin. See QGuiApplication documentation for available options for each plugin."},
+    {"platformpluginpath", "path", "Path to the platform plugins."},
+    {"platformtheme", "theme", "Platform theme."},
+    {"plugin", "plugin", "Additional plugins to load, can be specified multiple times."},
+    {"qwindowgeometry", "geometry",
+     "Window geometry for the main window, using the X11-syntax, like 100x100+50+50."},
+    {"qwindowicon", "icon", "Default window icon."},
+    {"qwindowtitle", "title", "Title of the first window."},
+    {"reverse", nullptr,
+     "Sets the application's layout direction to Qt::RightToLeft (debugging helper)."},
+    {"session", "session", "Restores the application from an earlier session."},
+    {"display", nullptr, nullptr},
+    {"geometry", nullptr, nullptr},
+    {"style", nullptr, nullptr},
+    {"stylesheet", nullptr, nullptr},
+    {"widgetcount", nullptr, nullptr},
+    {"sync", nullptr, nullptr},
+    {"nograb", nullptr, nullptr},
+    {"dograb", nullptr, nullptr},
+};
+
 bool IsQtOption(const QString& name)
 {
-    static const QStringList qtOptions = {
-        QStringLiteral("platform"),
-        QStringLiteral("platformpluginpath"),
-        QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"),
-        QStringLiteral("qwindowgeometry"),
-        QStringLiteral("qwindowicon"),
-        QStringLiteral("qwindowtitle"),
-        QStringLiteral("reverse"),
-        QStringLiteral("session"),
-        QStringLiteral("display"),
-        QStringLiteral("geometry"),
-        QStringLiteral("style"),
-        QStringLiteral("stylesheet"),
-        QStringLiteral("widgetcount"),
-        QStringLiteral("sync"),
-        QStringLiteral("nograb"),
-        QStringLiteral("dograb"),
-    };
-    return qtOptions.contains(name);
+    return std::any_of(
+        std::begin(kQtOptions), std::end(kQtOptions),
+        [&name](const QtOption& option) { return name == QLatin1String(option.name); });
+}
+
+void AddOwnOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("A shopping list on ruled notepaper."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// The program's options followed by Qt's, as --help-all shows them; Qt would
+// need its window system to list its own.
+QString HelpAllText()
+{
+    QCommandLineParser parser;
+    AddOwnOptions(parser);
+    for (const QtOption& option : kQtOptions) {
+        if (option.description) {
+            parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
+                                                QString::fromLatin1(option.description),
+                                                QString::fromLatin1(option.valueName)));
+        }
+    }
+    return parser.helpText();
+}
+
+void PrintHelp(QString text)
+{
+    std::printf("%s", qPrintable(text.replace(QLatin1String("<executable_name>"),
+                                              QLatin1String("pelmora"))));
 }
 
 // The exit code when the command line asks for help or the version or is
@@ -48,9 +95,12 @@ std::optional<int> AnswerCommandLine(QCommandLineParser& parser, int argc, char*
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const bool parsed = parser.parse(arguments);
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        PrintHelp(HelpAllText());
+        return 0;
+    }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::printf("%s", qPrintable(parser.helpText().replace(QLatin1String("<executable_name>"),
-                                                               QLatin1String("pelmora"))));
+        PrintHelp(parser.helpText());
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
@@ -81,11 +131,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("pelmora"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A shopping list on ruled notepaper."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    // --help, --version and wrong options answer before any window system is needed.
+    AddOwnOptions(parser);
+    // --help, --help-all, --version and wrong options answer before any window system is needed.
     if (const std::optional<int> answered = AnswerCommandLine(parser, argc, argv)) {
         return *answered;
     }

@@ -2,19 +2,17 @@
 
 #include "CPelmoraApp.h"
 #include "CommandIds.h"
+#include "HelpDocument.h"
 #include "IndeterminatePicture.h"
 
-#include "platform/DataPaths.h"
 #include "storage/CNamedList.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -233,13 +231,7 @@ bool CMainFrame::OpenHelp()
     const QString name = Resources::HasLanguageModule()
                              ? QStringLiteral("Pelmora%1.htm").arg(m_app.LanguageNumber())
                              : QStringLiteral("Pelmora.htm");
-    const QString path = DataPaths::FindProgramData(name);
-    if (path.isEmpty()) {
-        return false;
-    }
-    QUrl url = QUrl::fromLocalFile(path);
-    url.setFragment(QStringLiteral("Main_Contents"));
-    return QDesktopServices::openUrl(url);
+    return HelpDocument::Open(name, QStringLiteral("Main_Contents"));
 }
 
 void CMainFrame::BringToFront()

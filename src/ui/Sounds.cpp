@@ -1,9 +1,13 @@
 #include "Sounds.h"
 
+#include "SoundServer.h"
+
 #include "platform/DataPaths.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QHash>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -22,6 +26,14 @@ QHash<QString, QSoundEffect*>& Effects()
     return effects;
 }
 
+// Asked once: without a device Qt's audio would write a warning for every sound.
+bool CanPlay()
+{
+    static const bool canPlay =
+        SoundServer::Answers() && !QMediaDevices::defaultAudioOutput().isNull();
+    return canPlay;
+}
+
 QSoundEffect* EffectFor(const QString& name)
 {
     QHash<QString, QSoundEffect*>& effects = Effects();
@@ -31,7 +43,7 @@ QSoundEffect* EffectFor(const QString& name)
     }
     const QString path = DataPaths::FindProgramData(QStringLiteral("sounds/%1.wav").arg(name));
     QSoundEffect* effect = nullptr;
-    if (!path.isEmpty() && QCoreApplication::instance()) {
+    if (!path.isEmpty() && QCoreApplication::instance() && CanPlay()) {
         effect = new QSoundEffect(QCoreApplication::instance());
         effect->setSource(QUrl::fromLocalFile(path));
         QObject::connect(effect, &QObject::destroyed, [name] { Effects().remove(name); });

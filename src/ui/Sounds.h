@@ -9,7 +9,7 @@
 namespace Sounds {
 
 // Stops any sound still playing, then starts `name`. A missing file or a
-// machine without an audio device plays nothing.
+// machine without a sound server or audio device plays nothing, silently.
 void Play(const QString& name);
 
 // Receives every sound played in place of the speakers (for tests); an empty

@@ -3,8 +3,10 @@
 #include "UnwritableStorage.h"
 
 #include "TestHome.h"
+#include "platform/DataPaths.h"
 #include "platform/FileTime.h"
 #include "platform/ResourceModule.h"
+#include "ui/HelpDocument.h"
 #include "ui/SystemLanguage.h"
 #include "ui/WindowPlacement.h"
 
@@ -69,6 +71,57 @@ TEST_F(CPelmoraAppTest, HelpOpensTheDocumentOfTheLoadedLanguageAtItsContents)
         m_app.reset();
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+TEST_F(CPelmoraAppTest, HelpThatCannotBeShownSaysSoWithThePagesPath)
+{
+    WriteStorageFile({});
+    QList<QUrl> opened;
+    HelpDocument::SetOpener([&opened](const QUrl& url) {
+        opened << url;
+        return false;
+    });
+    const QString here = QCoreApplication::applicationDirPath();
+    struct Case
+    {
+        uint32_t languageId;
+        QString message;
+    };
+    for (const Case& c : {
+             Case{9,
+                  QStringLiteral("Pelmora could not open the help %1/Pelmora9.htm: No program to "
+                                 "show web pages is set up. Open the file in a web browser.")
+                      .arg(here)},
+             Case{12, QStringLiteral("Pelmora n'a pas pu ouvrir l'aide %1/Pelmora12.htm : Aucun "
+                                     "programme n'est configur\u00e9 pour afficher les pages web. "
+                                     "Ouvrez le fichier dans un navigateur web.")
+                          .arg(here)},
+         }) {
+        SCOPED_TRACE(c.languageId);
+        SetLanguageId(c.languageId);
+        Start();
+        opened.clear();
+        messages.clear();
+        Frame().RouteCommand(32790);
+        EXPECT_EQ(opened.size(), 1);
+        EXPECT_EQ(messages, QStringList{c.message});
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+
+    // A page that is not there is looked for where the installed program keeps it.
+    SetLanguageId(9);
+    Start();
+    messages.clear();
+    opened.clear();
+    EXPECT_FALSE(
+        HelpDocument::Open(QStringLiteral("Pelmora99.htm"), QStringLiteral("Main_Contents")));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Pelmora could not open the help "
+                                                   "%1/Pelmora99.htm: The file or its folder "
+                                                   "does not exist.")
+                                        .arg(DataPaths::ProgramDataDirs().constLast())});
+    HelpDocument::SetOpener({});
 }
 
 TEST_F(CPelmoraAppTest, StartUpLoadsTheStorageFileAndClosingWritesIt)

@@ -3,7 +3,10 @@
 #include "ProgramProcess.h"
 #include "QtPrinters.h"
 #include "SampleList.h"
+#include "VirtualDisplay.h"
 
+#include "platform/RegistryStore.h"
+#include "storage/StorageFile.h"
 #include "ui/CQuitSignals.h"
 #include "ui/CSingleInstance.h"
 
@@ -25,21 +28,86 @@ const QString kProgram = QStringLiteral(PELMORA_EXECUTABLE);
 
 struct ProgramRun
 {
+    QProcess::ExitStatus status;
     int exitCode;
     QString out;
     QString err;
 };
 
-ProgramRun RunProgram(const QStringList& arguments)
+ProgramRun
+RunProgram(const QStringList& arguments,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(kProgram, arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+    process.waitForFinished(60000);
+    return {process.exitStatus(), process.exitCode(),
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 using ProgramProcess::WaitUntil;
+
+// The environment of a program with no window system to talk to.
+QProcessEnvironment WithoutWindowSystem()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    return environment;
+}
+
+const QString kHelp = QStringLiteral(R"(Usage: pelmora [options]
+A shopping list on ruled notepaper.
+
+Options:
+  -h, --help     Displays help on commandline options.
+  --help-all     Displays help including Qt specific options.
+  -v, --version  Displays version information.
+)");
+
+const QString kHelpAll = QStringLiteral(R"(Usage: pelmora [options]
+A shopping list on ruled notepaper.
+
+Options:
+  -h, --help                           Displays help on commandline options.
+  --help-all                           Displays help including Qt specific
+                                       options.
+  -v, --version                        Displays version information.
+  --platform <platformName[:options]>  QPA plugin. See QGuiApplication
+                                       documentation for available options for
+                                       each plugin.
+  --platformpluginpath <path>          Path to the platform plugins.
+  --platformtheme <theme>              Platform theme.
+  --plugin <plugin>                    Additional plugins to load, can be
+                                       specified multiple times.
+  --qwindowgeometry <geometry>         Window geometry for the main window,
+                                       using the X11-syntax, like 100x100+50+50.
+  --qwindowicon <icon>                 Default window icon.
+  --qwindowtitle <title>               Title of the first window.
+  --reverse                            Sets the application's layout direction
+                                       to Qt::RightToLeft (debugging helper).
+  --session <session>                  Restores the application from an earlier
+                                       session.
+)");
+
+// What the offscreen platform, which has no window manager to ask, writes for
+// any menu or message box; no desktop platform writes these.
+const QStringList kOffscreenLimits = {
+    QStringLiteral("This plugin does not support propagateSizeHints()"),
+    QStringLiteral("This plugin does not support raise()"),
+    QStringLiteral("This plugin does not support grabbing the keyboard"),
+};
+
+// The lines of standard error that are not in `tolerated`.
+QStringList ErrorLines(const QString& err, const QStringList& tolerated)
+{
+    QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([&tolerated](const QString& line) { return tolerated.contains(line); });
+    return lines;
+}
 
 QString StorageText()
 {
@@ -50,25 +118,88 @@ QString StorageText()
                               bytes.size() / 2);
 }
 
-TEST(DesktopTest, HelpAndVersionAnswerOnStandardOutputAndOtherOptionsAreRefused)
+TEST(DesktopTest, HelpAndVersionNeedNoWindowSystemAndWriteOnlyTheirText)
 {
-    const ProgramRun version = RunProgram({QStringLiteral("--version")});
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, QStringLiteral("Pelmora 3.7.0\n"));
+    struct Case
+    {
+        const char* argument;
+        QString out;
+    };
+    for (const Case& c : {Case{"--version", QStringLiteral("Pelmora 3.7.0\n")},
+                          Case{"--help", kHelp}, Case{"-h", kHelp}, Case{"--help-all", kHelpAll}}) {
+        SCOPED_TRACE(c.argument);
+        const ProgramRun run = RunProgram({QString::fromLatin1(c.argument)}, WithoutWindowSystem());
+        EXPECT_EQ(run.status, QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, QString());
+    }
 
-    const ProgramRun help = RunProgram({QStringLiteral("--help")});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: pelmora [options]")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("--version")));
-
-    for (const QStringList& wrong :
-         {QStringList{QStringLiteral("--bogus")}, QStringList{QStringLiteral("list.csv")}}) {
+    for (const QStringList& wrong : {QStringList{QStringLiteral("--bogus")},
+                                     QStringList{QStringLiteral("--qmljsdebugger=port:1234")},
+                                     QStringList{QStringLiteral("list.csv")}}) {
         SCOPED_TRACE(wrong.join(' ').toStdString());
         const ProgramRun run = RunProgram(wrong);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_FALSE(run.err.isEmpty());
     }
+}
+
+// Runs the program on the platform through the session driver's steps (add
+// Kiwi, check the top item, Checkout, the Fonts dialog, Exit) as a returning
+// user whose storage file is the one the program last saw.
+ProgramRun RunSession(const QString& platform, const QString& display)
+{
+    WriteStorageFile(SampleLines());
+    StorageFile::StampFileTime();
+    RegistryStore::Shutdown();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (display.isEmpty()) {
+        environment.remove(QStringLiteral("DISPLAY"));
+    } else {
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    }
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SESSION_DRIVER));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":verify_asan_link_order=0"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       environment.value(QStringLiteral("LSAN_OPTIONS")) +
+                           QStringLiteral(":print_suppressions=0:suppressions=" LEAK_SUPPRESSIONS));
+    return RunProgram({}, environment);
+}
+
+void ExpectTheSessionsList()
+{
+    const QString text = StorageText();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Kiwi\",\"\",1.000000,0.000000,0,0,")))
+        << text.toStdString();
+    // Checked, then checked out: memorized with no quantity.
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Milk\",\"gal\",0.000000,3.190000,0,0,")))
+        << text.toStdString();
+}
+
+TEST(DesktopTest, ASessionOnADesktopWritesNothingOnStandardError)
+{
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb did not start";
+    const ProgramRun run = RunSession(QStringLiteral("xcb"), display.Name());
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QString());
+    ExpectTheSessionsList();
+}
+
+TEST(DesktopTest, ASessionOffscreenWritesOnlyWhatThePlatformCannotDo)
+{
+    const ProgramRun run = RunSession(QStringLiteral("offscreen"), {});
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(ErrorLines(run.err, kOffscreenLimits), QStringList());
+    ExpectTheSessionsList();
 }
 
 TEST(DesktopTest, SigtermClosesTheWindowSoTheListIsSavedAndASecondStartDefersToTheFirst)
