@@ -118,6 +118,22 @@ TEST_F(CommandMenusTest, F10OpensTheFirstMenuAndLeftAndRightGoToTheNeighbouringM
     EXPECT_EQ(QApplication::focusWidget(), &List());
 }
 
+TEST_F(CommandMenusTest, TheBarMadeAnewForAnotherLanguageHasTheSameKeys)
+{
+    WriteStorageFile(SampleLines());
+    StartIn(9);
+    ASSERT_TRUE(m_app->SwitchLanguage(12));
+    Frame().BuildCommandBar();
+    // The old bar goes and the new one shows, as when the Language dialog has closed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    Press(Qt::Key_F10);
+    ASSERT_EQ(OpenMenu(), TitleMenu(0));
+    EXPECT_EQ(OpenMenu()->title(), QStringLiteral("&Liste"));
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Frame().Action(32775)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
 TEST_F(CommandMenusTest, AMnemonicOfOneEntryRunsItAndOneOfSeveralMovesAmongThemRunningNone)
 {
     WriteStorageFile(SampleLines());
