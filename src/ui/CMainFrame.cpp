@@ -19,7 +19,6 @@
 namespace {
 
 constexpr uint32_t kCommandBarResource = 128;
-constexpr uint32_t kAcceleratorTable = 128;
 constexpr uint32_t kTitleString = 128;
 // The handheld's screen, command bar included.
 constexpr QSize kStartSize(240, 320);
@@ -51,6 +50,8 @@ QImage ButtonPictures(uint32_t bitmapId)
     }
     return pictures;
 }
+
+constexpr uint32_t kAcceleratorTable = 128;
 
 // Gives Exit the key that the accelerator table has for the framework's exit
 // command. The table's other keys are the framework's file and edit commands,
