@@ -1,5 +1,6 @@
 #include "CMainFrame.h"
 
+#include "CCommandMenuBar.h"
 #include "CPelmoraApp.h"
 #include "CommandIds.h"
 #include "HelpDocument.h"
@@ -12,7 +13,6 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace {
 
@@ -47,6 +47,26 @@ QImage ButtonPictures(uint32_t bitmapId)
     return pictures;
 }
 
+constexpr uint32_t kAcceleratorTable = 128;
+
+// Gives Exit the key that the accelerator table has for the framework's exit
+// command. The table's other keys are the framework's file and edit commands,
+// which the program does not have.
+void InstallExitKey(QAction* exit)
+{
+    const std::optional<Resources::AcceleratorTable> table =
+        Resources::LoadAccelerators(kAcceleratorTable);
+    if (!exit || !table) {
+        return;
+    }
+    for (const Resources::Accelerator& accelerator : *table) {
+        if (accelerator.command == CommandIds::kAppExit) {
+            exit->setShortcut(QKeySequence(accelerator.key, QKeySequence::PortableText));
+            return;
+        }
+    }
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(CPelmoraApp& app)
@@ -74,6 +94,11 @@ QAction* CMainFrame::Action(uint32_t id) const
     return found == m_actions.end() ? nullptr : found->second;
 }
 
+QMenuBar* CMainFrame::CommandMenus() const
+{
+    return m_commandMenus;
+}
+
 QAction* CMainFrame::ActionFor(uint32_t id, const QString& text)
 {
     if (QAction* action = Action(id)) {
@@ -81,6 +106,9 @@ QAction* CMainFrame::ActionFor(uint32_t id, const QString& text)
     }
     auto* action = new QAction(text, m_commandBar);
     action->setData(id);
+    // A menu entry shares its action with the tool button, but not the
+    // button's picture: in a menu it would stand where a check mark does.
+    action->setIconVisibleInMenu(false);
     connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
     m_actions.emplace(id, action);
     return action;
@@ -92,7 +120,9 @@ void CMainFrame::FillMenu(QMenu* menu, const std::vector<Resources::MenuEntry>& 
         if (entry.separator) {
             menu->addSeparator();
         } else if (entry.popup) {
-            FillMenu(menu->addMenu(entry.text), entry.submenu);
+            QMenu* submenu = menu->addMenu(entry.text);
+            submenu->setFont(menu->font());
+            FillMenu(submenu, entry.submenu);
         } else {
             menu->addAction(ActionFor(entry.command, entry.text));
         }
@@ -119,40 +149,31 @@ void CMainFrame::BuildCommandBar()
     m_commandBar->setMovable(false);
     m_commandBar->setFloatable(false);
     m_commandBar->setIconSize(QSize(16, 16));
-    // The bar fits the handheld's narrow screen: tight buttons, no drop-down arrows.
-    m_commandBar->setStyleSheet(
-        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
-                       "QToolButton { padding: 1px; margin: 0px; }"
-                       "QToolButton::menu-indicator { image: none; width: 0px; }"));
+    // The bar fits the handheld's narrow screen: tight buttons.
+    m_commandBar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
+                                               "QToolButton { padding: 1px; margin: 0px; }"));
     addToolBar(Qt::TopToolBarArea, m_commandBar);
 
-    // The bar's tips in order: the two menu buttons, then the first four tool buttons.
+    // The bar's tips in order: the two menus, then the first four tool buttons.
     QStringList barTips = m_toolTips.mid(1, 6);
     const std::optional<Resources::MenuBar> menuBar = Resources::LoadMenuBar(kCommandBarResource);
     const std::optional<Resources::Menu> menus =
         menuBar ? Resources::LoadMenu(menuBar->menuId) : std::nullopt;
+    m_commandMenus = new CCommandMenuBar(m_commandBar);
     if (menuBar && menus) {
         for (const Resources::MenuBarButton& button : menuBar->buttons) {
             if (button.menuIndex < 0 || size_t(button.menuIndex) >= menus->size()) {
                 continue;
             }
-            auto* menu = new QMenu(m_commandBar);
+            QMenu* menu =
+                m_commandMenus->AddMenu(Resources::LoadString(button.stringId),
+                                        barTips.isEmpty() ? QString() : barTips.takeFirst());
             FillMenu(menu, (*menus)[size_t(button.menuIndex)].submenu);
             connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-            auto* menuButton = new QToolButton(m_commandBar);
-            menuButton->setText(Resources::LoadString(button.stringId));
-            menuButton->setMenu(menu);
-            menuButton->setPopupMode(QToolButton::InstantPopup);
-            menuButton->setAutoRaise(true);
-            menuButton->setFocusPolicy(Qt::NoFocus);
-            menuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            if (!barTips.isEmpty()) {
-                menuButton->setToolTip(barTips.takeFirst());
-            }
-            m_commandBar->addWidget(menuButton);
         }
         AddShoppingTipsEntry();
     }
+    m_commandBar->addWidget(m_commandMenus);
 
     const std::optional<Resources::ToolBar> toolBar = Resources::LoadToolBar(kCommandBarResource);
     if (toolBar) {
@@ -180,6 +201,7 @@ void CMainFrame::BuildCommandBar()
         help->setShortcut(QKeySequence::HelpContents);
     }
     KeepCommandBarWhole();
+    InstallExitKey(Action(CommandIds::kExit));
     UpdateCommandStates();
 }
 

@@ -13,9 +13,11 @@
 #include <map>
 #include <vector>
 
+class CCommandMenuBar;
 class CPelmoraApp;
 class QAction;
 class QMenu;
+class QMenuBar;
 class QToolBar;
 
 // The top-level window: the command bar with the "List" and "Tools" menus and
@@ -34,6 +36,8 @@ public:
     CShopListWnd& ListWindow() { return m_listWnd; }
     CStorageWatch& Watch() { return m_watch; }
     QToolBar* CommandBar() const { return m_commandBar; }
+    // The "List" and "Tools" menus at the start of the command bar.
+    QMenuBar* CommandMenus() const;
     // The action of a command of the menus or tool buttons; nullptr when none.
     QAction* Action(uint32_t id) const;
 
@@ -86,6 +90,7 @@ private:
     CShopListWnd m_listWnd;
     CStorageWatch m_watch;
     QToolBar* m_commandBar = nullptr;
+    CCommandMenuBar* m_commandMenus = nullptr;
     QStringList m_toolTips;
     std::map<uint32_t, QAction*> m_actions;
     struct ButtonIcons

@@ -30,6 +30,8 @@ inline constexpr uint32_t kDisplay = 32803;
 inline constexpr uint32_t kHideShow = 32804;
 inline constexpr uint32_t kTaxRate = 32805;
 inline constexpr uint32_t kAbout = 57664;
+// The framework's exit command: only its key is taken, and it quits as Exit does.
+inline constexpr uint32_t kAppExit = 57665;
 // Sent by the platform; the list takes them and does nothing.
 inline constexpr uint32_t kIgnoredPrint = 57607;
 inline constexpr uint32_t kIgnoredPlatform = 10102;

@@ -6,6 +6,9 @@ namespace {
 
 // The handheld's screen resolution, to which point sizes are converted.
 constexpr int32_t kScreenDpi = 96;
+// The page's item font as the preferences give it by default.
+const QString kMenuFace = QStringLiteral("Tahoma");
+constexpr int32_t kMenuTenths = 100;
 
 } // namespace
 
@@ -26,4 +29,9 @@ QFont MakeListFont(const QString& face, int32_t tenths)
         font.setPixelSize(pixels);
     }
     return font;
+}
+
+QFont MenuFont()
+{
+    return MakeListFont(kMenuFace, kMenuTenths);
 }

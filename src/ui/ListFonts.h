@@ -20,3 +20,7 @@ struct CListFonts
 // A font of `face` at `tenths` of a point, sized in pixels as the handheld's
 // 96-dpi screen sizes it; a size that gives no pixel keeps the default size.
 QFont MakeListFont(const QString& face, int32_t tenths);
+
+// The font of the program's menus: the face and size the page's items have
+// by default, instead of the desktop's menu font.
+QFont MenuFont();

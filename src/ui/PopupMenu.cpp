@@ -1,5 +1,7 @@
 #include "PopupMenu.h"
 
+#include "ListFonts.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -20,7 +22,9 @@ void Fill(QMenu& menu, const std::vector<Resources::MenuEntry>& entries)
         if (entry.separator) {
             menu.addSeparator();
         } else if (entry.popup) {
-            Fill(*menu.addMenu(entry.text), entry.submenu);
+            QMenu* submenu = menu.addMenu(entry.text);
+            submenu->setFont(menu.font());
+            Fill(*submenu, entry.submenu);
         } else {
             menu.addAction(entry.text)->setData(entry.command);
         }
@@ -33,6 +37,7 @@ uint32_t Run(const std::vector<Resources::MenuEntry>& entries, const QPoint& scr
              QWidget* parent)
 {
     QMenu menu(parent);
+    menu.setFont(MenuFont());
     Fill(menu, entries);
     if (const Handler& handler = TheHandler()) {
         return handler(menu, screenPoint);

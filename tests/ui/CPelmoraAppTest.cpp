@@ -14,12 +14,14 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QToolBar>
-#include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 #include <functional>
@@ -211,10 +213,8 @@ TEST_F(CPelmoraAppTest, TheLanguageIdChoosesTheBundleAndASwitchRebuildsTheComman
     Frame().BuildCommandBar();
     EXPECT_EQ(Frame().Action(32800)->text(), QStringLiteral("&Import..."));
     QStringList menus;
-    for (QToolButton* button : Frame().CommandBar()->findChildren<QToolButton*>()) {
-        if (button->menu()) {
-            menus << button->text();
-        }
+    for (const QAction* title : Frame().CommandMenus()->actions()) {
+        menus << title->text();
     }
     EXPECT_EQ(menus, (QStringList{"&List", "&Tools"}));
 
@@ -330,11 +330,15 @@ TEST_F(CPelmoraAppTest, TheCommandBarHasTheTwoMenusAndTheSevenToolButtonSlots)
             tips << action->toolTip();
         }
     }
-    for (QToolButton* button : bar->findChildren<QToolButton*>()) {
-        if (button->menu()) {
-            menuTips << button->text() + QLatin1Char('=') + button->toolTip();
-        }
+    // The tip a pause over each menu title shows.
+    QMenuBar* menus = Frame().CommandMenus();
+    for (QAction* title : menus->actions()) {
+        const QPoint over = menus->actionGeometry(title).center();
+        QHelpEvent pause(QEvent::ToolTip, over, menus->mapToGlobal(over));
+        QCoreApplication::sendEvent(menus, &pause);
+        menuTips << title->text() + QLatin1Char('=') + QToolTip::text();
     }
+    QToolTip::hideText();
     EXPECT_EQ(buttons, (std::vector<uint32_t>{32789, 32786, 32784, 32785, 32804, 0, 32790}));
     EXPECT_EQ(tips, (QStringList{"Choose Items", "Sort Items", "Previous Page", "Next Page",
                                  "Hide/Show items in cart", "Help"}));

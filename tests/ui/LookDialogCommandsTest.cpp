@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -31,11 +32,12 @@ protected:
     QStringList CommandBarTexts()
     {
         QStringList texts;
+        for (const QAction* title : Frame().CommandMenus()->actions()) {
+            texts << title->text() << title->toolTip();
+            AddEntries(*title->menu(), texts);
+        }
         for (QToolButton* button : Frame().CommandBar()->findChildren<QToolButton*>()) {
             texts << button->text() << button->toolTip();
-            if (button->menu()) {
-                AddEntries(*button->menu(), texts);
-            }
         }
         return texts;
     }

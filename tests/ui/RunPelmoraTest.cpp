@@ -15,11 +15,11 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -163,12 +163,8 @@ const std::vector<BoxCase>& BoxCases()
          [](CMainFrame& frame) { frame.RouteCommand(32800); }, "QFileDialog", false, kMilk},
         {Box::Menu, "Menu",
          [](CMainFrame& frame) {
-             for (QToolButton* button : frame.CommandBar()->findChildren<QToolButton*>()) {
-                 if (button->menu()) {
-                     button->showMenu();
-                     return;
-                 }
-             }
+             QMenuBar* menus = frame.CommandMenus();
+             menus->setActiveAction(menus->actions().constFirst());
          },
          "QMenu", false, kMilk},
         {Box::DelayedSaveRetry, "DelayedSaveRetry",
@@ -332,6 +328,63 @@ TEST_F(RunPelmoraTest, ThePreferencesAreInTheStoreFileWhenTheProgramReturns)
     const COLORREF paper = Rgb(250, 240, 200);
     EXPECT_EQ(StoredValue("colors", QStringLiteral("Paper")),
               QByteArray(reinterpret_cast<const char*>(&paper), sizeof paper));
+}
+
+// ---- Quitting from the keyboard ----
+
+TEST_F(RunPelmoraTest, CtrlQQuitsAsExitDoesWithTheListAndTheOptionsSaved)
+{
+    struct Case
+    {
+        const char* how;
+        std::function<void(CMainFrame&)> end;
+    };
+    const std::vector<Case> cases = {
+        {"the Exit command", [](CMainFrame& frame) { frame.RouteCommand(32775); }},
+        {"Ctrl+Q",
+         [](CMainFrame& frame) {
+             QTest::keyClick(frame.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+         }},
+        {"F10, then Exit's mnemonic",
+         [](CMainFrame& frame) {
+             QTest::keyClick(frame.windowHandle(), Qt::Key_F10);
+             if (QWidget* menu = QApplication::activePopupWidget()) {
+                 QTest::keyClick(menu, 'x');
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        RemoveStoreFiles();
+        WriteStorageFile(SampleLines());
+        bool ended = false;
+        bool hung = false;
+        const int result = RunDriven(
+            [&] {
+                if (ended || !Idle()) {
+                    return;
+                }
+                if (!Frame()->isActiveWindow()) {
+                    Frame()->activateWindow();
+                    return;
+                }
+                ended = true;
+                // A change whose save waits for its ten seconds, and an option.
+                CShopListData& data = Frame()->ListWindow().Data();
+                data.ItemList().FindItem(QStringLiteral("Milk"))->SetPurchased(true);
+                data.ScheduleSave();
+                data.Preferences().SetHidePurchased(true);
+                QTimer::singleShot(0, [&c] { c.end(*Frame()); });
+            },
+            &hung);
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(hung);
+        EXPECT_EQ(result, 0);
+        EXPECT_TRUE(WrittenListText(SampleStoragePath()).contains(kMilkPurchased));
+        const uint32_t on = 1;
+        EXPECT_EQ(StoredValue("options", QStringLiteral("HidePurchased")),
+                  QByteArray(reinterpret_cast<const char*>(&on), sizeof on));
+    }
 }
 
 // No file may grow past `limit` bytes while it lives; writes beyond fail

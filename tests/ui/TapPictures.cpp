@@ -1,6 +1,6 @@
 // Saves pictures of the list window for looking at it: a page with accented
-// names, and the page with its category menu and with an item's location
-// menu open. tap_pictures <folder>
+// names, the page with its category menu and with an item's location menu
+// open, and the List menu opened from the keyboard. tap_pictures <folder>
 #include "SampleList.h"
 #include "TestHome.h"
 
@@ -113,6 +113,21 @@ int main(int argc, char* argv[])
                                        QStringLiteral("Name")));
         Click(frame, list.Data().ItemList().FindItem(QStringLiteral("Milk"))->GetLocationRect());
         PopupMenu::SetHandler({});
+
+        // F10 selects Choose Items; C goes on to Categories, the next entry with its letter.
+        frame.activateWindow();
+        QApplication::processEvents();
+        QTest::keyClick(frame.windowHandle(), Qt::Key_F10);
+        if (auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QTest::keyClick(list, 'c');
+            QApplication::processEvents();
+            saved = WindowWith(frame, {list})
+                        .save(folder.filePath(QStringLiteral("pelmora-list-menu.png"))) &&
+                    saved;
+            list->hide();
+        } else {
+            saved = false;
+        }
         app.ExitInstance();
     }
     RegistryStore::Shutdown();
