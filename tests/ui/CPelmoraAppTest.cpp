@@ -10,6 +10,7 @@
 #include "ui/SystemLanguage.h"
 #include "ui/WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDateTime>
 #include <QDesktopServices>
