@@ -132,6 +132,9 @@ void CShopListWnd::SaveAtEnd()
     if (std::exchange(m_savedAtEnd, true)) {
         return;
     }
+    // However the program ends (Exit, the close box, a signal), its last save
+    // opens no Add Item dialog for an empty catalogue.
+    m_data.MarkExiting();
     if (const QString notice = m_data.SaveOrRescue(); !notice.isEmpty()) {
         ShowMessage(notice);
     }
@@ -154,7 +157,6 @@ bool CShopListWnd::OnCommand(uint32_t id)
     }
     switch (id) {
     case CommandIds::kExit:
-        m_data.MarkExiting();
         SaveAtEnd();
         m_data.Preferences().SaveOptions();
         QCoreApplication::exit(0);

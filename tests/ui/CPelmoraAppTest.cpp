@@ -12,8 +12,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 #include <QUrl>
@@ -438,6 +441,33 @@ TEST_F(CPelmoraAppTest, ExitSavesTheListAndTheOptionPreferences)
     QFile::remove(SampleStoragePath());
     Frame().close();
     EXPECT_FALSE(QFile::exists(SampleStoragePath()));
+}
+
+TEST_F(CPelmoraAppTest, EndingWithNoMemorizedItemOpensNoDialog)
+{
+    const std::vector<std::pair<const char*, std::function<void(CMainFrame&)>>> ends = {
+        {"close box", [](CMainFrame& frame) { frame.close(); }},
+        {"Exit", [](CMainFrame& frame) { frame.RouteCommand(32775); }},
+    };
+    for (const auto& [how, end] : ends) {
+        SCOPED_TRACE(how);
+        WriteStorageFile({});
+        Start();
+        messages.clear();
+        QStringList opened;
+        QTimer::singleShot(0, [&opened] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+                    opened << QString::fromLatin1(dialog->metaObject()->className());
+                    dialog->reject();
+                }
+            }
+        });
+        end(Frame());
+        QApplication::processEvents();
+        EXPECT_TRUE(opened.isEmpty()) << opened.join(u'|').toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    }
 }
 
 TEST_F(CPelmoraAppTest, AnEndingSaveThatFailsKeepsTheListInARescueCopyAndSaysWhere)

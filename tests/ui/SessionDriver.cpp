@@ -10,11 +10,11 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,15 +87,18 @@ void Click(QWindow* window, const QPoint& at)
     }
 }
 
-// Clicks the command bar's button of the menu that holds the command; the
+// Clicks the command bar's title of the menu that holds the command; the
 // menu stays open until the step after it clicks an entry.
 void OpenMenuOf(uint32_t id)
 {
     QMainWindow* window = MainWindow();
-    for (auto* button : window->findChildren<QToolButton*>()) {
-        if (button->menu() && button->menu()->actions().contains(CommandAction(id))) {
-            Click(window->windowHandle(), button->mapTo(window, button->rect().center()));
-            return;
+    for (auto* bar : window->findChildren<QMenuBar*>()) {
+        for (QAction* title : bar->actions()) {
+            if (title->menu() && title->menu()->actions().contains(CommandAction(id))) {
+                Click(window->windowHandle(),
+                      bar->mapTo(window, bar->actionGeometry(title).center()));
+                return;
+            }
         }
     }
 }
