@@ -13,6 +13,8 @@ CCommandMenuBar::CCommandMenuBar(QWidget* parent) : QMenuBar(parent)
     // The menus belong to the window's own command bar, never to a desktop's global menu.
     setNativeMenuBar(false);
     setFont(MenuFont());
+    // As wide as its titles, so that the tool buttons follow them at once.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this, &CCommandMenuBar::OpenFirstMenu);
 }

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "platform/ResourceModule.h"
+#include "ui/CommandIds.h"
 #include "ui/ListFonts.h"
 #include "ui/ListMenus.h"
 #include "ui/PopupMenu.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <set>
 #include <vector>
@@ -264,3 +266,19 @@ TEST_F(CommandMenusTest, TheChooseItemsEntryShowsNoPictureAndNoCheckInEitherMode
 }
 
 } // namespace
+
+TEST_F(CommandMenusTest, TheToolButtonsFollowTheMenuTitlesAtAnyWidth)
+{
+    StartIn(9);
+    for (const int width : {240, 480, 1200}) {
+        SCOPED_TRACE(width);
+        Frame().resize(width, 640);
+        QCoreApplication::processEvents();
+        const QMenuBar* menus = Frame().CommandMenus();
+        QAction* first = Frame().Action(CommandIds::kChooseItems);
+        const QWidget* button = Frame().CommandBar()->widgetForAction(first);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(menus->width(), menus->sizeHint().width());
+        EXPECT_LE(button->x(), menus->geometry().right() + 12);
+    }
+}
