@@ -25,7 +25,7 @@ constexpr int kImageSize = 15;
 class LabelDelegate final : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit LabelDelegate(QTreeWidget& tree) : QStyledItemDelegate(&tree), m_tree(tree) {}
 
     std::function<void(const QModelIndex&, QWidget*)> onStarted;
     std::function<void(const QString&)> onConfirmed;
@@ -38,6 +38,26 @@ public:
         return editor;
     }
 
+    // Tab and Shift+Tab end the edit and go on to the dialog's neighbouring
+    // control, as from the tree itself, rather than edit the neighbouring
+    // entry's label, which the next keys would then overwrite.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (!editor || event->type() != QEvent::KeyPress) {
+            return QStyledItemDelegate::eventFilter(object, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+            return QStyledItemDelegate::eventFilter(object, event);
+        }
+        QKeyEvent fromTree(QEvent::KeyPress, key->key(), key->modifiers());
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        QCoreApplication::sendEvent(&m_tree, &fromTree);
+        return true;
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
                       const QModelIndex& /*index*/) const override
     {
@@ -45,6 +65,9 @@ public:
             onConfirmed(line->text());
         }
     }
+
+private:
+    QTreeWidget& m_tree;
 };
 
 class EditLabelEvent final : public QEvent
@@ -70,7 +93,7 @@ bool Names(const QString& categories, const QString& label)
 CCategoryTree::CCategoryTree(QTreeWidget& tree, QObject* parent) : QObject(parent), m_tree(tree)
 {
     m_tree.setIconSize(QSize(kImageSize, kImageSize));
-    auto* delegate = new LabelDelegate(&m_tree);
+    auto* delegate = new LabelDelegate(m_tree);
     delegate->onStarted = [this](const QModelIndex& index, QWidget* editor) {
         OnEditStarted(m_tree.itemFromIndex(index), editor);
     };

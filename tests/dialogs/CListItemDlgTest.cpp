@@ -498,6 +498,40 @@ TEST_F(CListItemDlgTest, RenamingTheNewCategoryEntryCreatesATickedCategory)
     EXPECT_EQ(Dialog().Values().categories, "+Fish, Chips+Dairy+");
 }
 
+TEST_F(CListItemDlgTest, TabEndsALabelEditAndGoesToTheNeighbouringControl)
+{
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* focus;
+    };
+    for (const Case& c : {Case{Qt::Key_Tab, Qt::NoModifier, "ctl1"},
+                          Case{Qt::Key_Backtab, Qt::ShiftModifier, "ctl1011"}}) {
+        SCOPED_TRACE(c.focus);
+        // A dialog with no category opens editing the New Category entry.
+        m_dialog = std::make_unique<CListItemDlg>();
+        Run([&] {
+            QApplication::setActiveWindow(&Dialog());
+            QCoreApplication::processEvents();
+            ASSERT_NE(LabelEditor(), nullptr);
+            LabelEditor()->setText("Kiwi");
+            QTest::keyClick(LabelEditor(), c.key, c.modifiers);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Labels(), (QStringList{Text(65040), "Kiwi"}));
+            EXPECT_EQ(Ticked(), QStringList{"Kiwi"});
+            // What is typed next goes to that control, not into a label.
+            EXPECT_EQ(LabelEditor(), nullptr);
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && !focus->objectName().startsWith("ctl")) {
+                focus = focus->parentWidget();
+            }
+            EXPECT_EQ(focus ? focus->objectName() : QString(), c.focus);
+            Dialog().reject();
+        });
+    }
+}
+
 TEST_F(CListItemDlgTest, ErasingALabelRemovesTheCategoryAndEscapeKeepsIt)
 {
     Run([&] {
