@@ -9,7 +9,6 @@ const QString kColorsKey = QStringLiteral("Software\\Kestrune\\ShoppingList\\Col
 const QString kFontsKey = QStringLiteral("Software\\Kestrune\\ShoppingList\\Fonts");
 const QString kWindowKey = QStringLiteral("Software\\Kestrune\\ShoppingList\\Window");
 
-const QString kDefaultFace = QStringLiteral("Tahoma");
 const QString kDefaultStorageFile =
     QStringLiteral("/My Documents/") + QStringLiteral("Pelmora.PLMA");
 
@@ -23,7 +22,6 @@ constexpr COLORREF kDefaultDescription = Rgb(0, 0, 0);
 constexpr COLORREF kDefaultPrice = Rgb(0, 128, 0);
 
 constexpr int32_t kDefaultQtySize = 100;
-constexpr int32_t kDefaultDescriptionSize = 100;
 constexpr int32_t kResetDescriptionSize = 120;
 constexpr int32_t kDefaultHeaderSize = 80;
 constexpr uint32_t kDefaultTaxRate = 1000;

@@ -44,6 +44,11 @@ struct WindowPlacement
 class CPreferences
 {
 public:
+    // The face of every font, and the description's size in tenths of a
+    // point, until the user picks others.
+    static inline const QString kDefaultFace = QStringLiteral("Tahoma");
+    static constexpr int32_t kDefaultDescriptionSize = 100;
+
     enum ResetWhich : uint32_t
     {
         ResetFonts = 1,

@@ -8,6 +8,8 @@
 // there in cents (Hundredths.h).
 namespace CatalogueKeys {
 
+// The program's key; below HKEY_CURRENT_USER it holds the user's language,
+// recipe categories and the folder of the last file dialog.
 inline const QString kRoot = QStringLiteral("Software\\Kestrune\\Pelmora");
 inline const QString kItems = ItemsKey::kPath;
 inline const QString kUnits = QStringLiteral("Software\\Kestrune\\Pelmora\\Units");

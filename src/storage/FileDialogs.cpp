@@ -1,5 +1,6 @@
 #include "FileDialogs.h"
 
+#include "CatalogueKeys.h"
 #include "StringIds.h"
 
 #include "core/CQvRegistry.h"
@@ -13,7 +14,6 @@ namespace FileDialogs {
 
 namespace {
 
-const QString kAppKey = QStringLiteral("Software\\Kestrune\\Pelmora");
 const QString kFileFolder = QStringLiteral("File Folder");
 const QString kSuffix = QStringLiteral("csv");
 const QString kExportName = QStringLiteral("Pelmora.csv");
@@ -52,8 +52,9 @@ FileDialogRequest ExportRequest()
 
 QString StartFolder()
 {
-    const QString remembered =
-        CQvRegistry(HKEY_CURRENT_USER, kAppKey).ReadString(kFileFolder, nullptr).ToQString();
+    const QString remembered = CQvRegistry(HKEY_CURRENT_USER, CatalogueKeys::kRoot)
+                                   .ReadString(kFileFolder, nullptr)
+                                   .ToQString();
     for (const QString& folder : {remembered, DataPaths::DocumentsDir()}) {
         if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
             return folder;
@@ -64,7 +65,7 @@ QString StartFolder()
 
 void RememberFolder(const QString& chosenPath)
 {
-    CQvRegistry(HKEY_CURRENT_USER, kAppKey)
+    CQvRegistry(HKEY_CURRENT_USER, CatalogueKeys::kRoot)
         .WriteString(kFileFolder, QFileInfo(chosenPath).absolutePath());
 }
 

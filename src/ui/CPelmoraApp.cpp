@@ -8,12 +8,12 @@
 #include "graphics/Tahoma.h"
 #include "outside/PocketCookKey.h"
 #include "platform/ResourceModule.h"
+#include "storage/CatalogueKeys.h"
 
 namespace {
 
 CPelmoraApp* g_app = nullptr;
 
-const QString kAppKey = QStringLiteral("Software\\Kestrune\\Pelmora");
 const QString kLanguageId = QStringLiteral("Language ID");
 const QString kRecipeCategories = QStringLiteral("Recipe Categories");
 
@@ -38,7 +38,8 @@ CPelmoraApp* CPelmoraApp::Instance()
 bool CPelmoraApp::InitInstance()
 {
     RegisterTahoma();
-    uint32_t languageId = CQvRegistry(HKEY_CURRENT_USER, kAppKey).ReadDword(kLanguageId, 0);
+    uint32_t languageId =
+        CQvRegistry(HKEY_CURRENT_USER, CatalogueKeys::kRoot).ReadDword(kLanguageId, 0);
     if (languageId == 0) {
         languageId = SystemLanguageId();
     }
@@ -67,7 +68,7 @@ bool CPelmoraApp::SwitchLanguage(uint32_t languageId)
     if (languageId == m_languageNumber) {
         return false;
     }
-    CQvRegistry key(HKEY_CURRENT_USER, kAppKey);
+    CQvRegistry key(HKEY_CURRENT_USER, CatalogueKeys::kRoot);
     m_languageNumber = languageId & 0xFF;
     key.WriteDword(kLanguageId, languageId);
     Resources::FreeLanguageModule();
@@ -80,7 +81,7 @@ bool CPelmoraApp::SwitchLanguage(uint32_t languageId)
 void CPelmoraApp::SetRecipeCategories(const QString& text)
 {
     m_recipeCategories = text;
-    CQvRegistry(HKEY_CURRENT_USER, kAppKey).WriteString(kRecipeCategories, text);
+    CQvRegistry(HKEY_CURRENT_USER, CatalogueKeys::kRoot).WriteString(kRecipeCategories, text);
 }
 
 CQvRegistry CPelmoraApp::OpenPocketCookKey()
@@ -97,8 +98,9 @@ void CPelmoraApp::DetectPocketCook()
     // A missing "Instl" counts as installed.
     m_pocketCookInstalled =
         pocketCook.ReadDword(QStringLiteral("Instl"), CQvRegistry::kNoStoreDefault) != 0;
-    m_recipeCategories =
-        CQvRegistry(HKEY_CURRENT_USER, kAppKey).ReadString(kRecipeCategories, nullptr).ToQString();
+    m_recipeCategories = CQvRegistry(HKEY_CURRENT_USER, CatalogueKeys::kRoot)
+                             .ReadString(kRecipeCategories, nullptr)
+                             .ToQString();
 }
 
 bool CPelmoraApp::OnCommand(uint32_t id)

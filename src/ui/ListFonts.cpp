@@ -6,9 +6,6 @@ namespace {
 
 // The handheld's screen resolution, to which point sizes are converted.
 constexpr int32_t kScreenDpi = 96;
-// The page's item font as the preferences give it by default.
-const QString kMenuFace = QStringLiteral("Tahoma");
-constexpr int32_t kMenuTenths = 100;
 
 } // namespace
 
@@ -33,5 +30,6 @@ QFont MakeListFont(const QString& face, int32_t tenths)
 
 QFont MenuFont()
 {
-    return MakeListFont(kMenuFace, kMenuTenths);
+    // The page's item font as the preferences give it by default.
+    return MakeListFont(CPreferences::kDefaultFace, CPreferences::kDefaultDescriptionSize);
 }
