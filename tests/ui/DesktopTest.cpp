@@ -125,7 +125,7 @@ TEST(DesktopTest, HelpAndVersionNeedNoWindowSystemAndWriteOnlyTheirText)
         const char* argument;
         QString out;
     };
-    for (const Case& c : {Case{"--version", QStringLiteral("Pelmora 3.7.0\n")},
+    for (const Case& c : {Case{"--version", QStringLiteral("Pelmora " PELMORA_VERSION "\n")},
                           Case{"--help", kHelp}, Case{"-h", kHelp}, Case{"--help-all", kHelpAll}}) {
         SCOPED_TRACE(c.argument);
         const ProgramRun run = RunProgram({QString::fromLatin1(c.argument)}, WithoutWindowSystem());
