@@ -1,5 +1,7 @@
 #include "LockedFile.h"
 
+#include "FileTime.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -183,6 +185,7 @@ Contents ReadAll(const QString& path)
         }
         contents.bytes.append(chunk, got);
     }
+    contents.lastWriteTime = FileTime::FromUnix(status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
     contents.status = Status::Ok;
     return contents;
 }

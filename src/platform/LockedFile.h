@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
+
 // Files opened with exclusive sharing: an advisory lock (flock) that every
 // reader and writer of the program takes, so that no file is read while it is
 // written and no two writes overlap.
@@ -28,6 +30,8 @@ struct Contents
     // folder, ENODEV for a pipe, device or socket.
     int error = 0;
     QByteArray bytes;
+    // The last-write time (FileTime) of the file that was read, when Ok.
+    uint64_t lastWriteTime = 0;
 };
 
 struct Outcome

@@ -50,7 +50,6 @@ void CShopListData::Export(const QString& path, ListFileEncoding encoding)
 
 void CShopListData::SaveForExit()
 {
-    MarkExiting();
     WriteListFile();
     m_preferences.SaveOptions();
 }
@@ -65,8 +64,8 @@ void CShopListData::SaveForClose()
 
 QString CShopListData::SaveOrRescue()
 {
-    // Nothing is written with an empty catalogue; the list then holds no
-    // item worth keeping beyond one-time ones, as at any other save.
+    // A write held back for another program's list kept the changes in a
+    // conflict copy already.
     if (WriteListFile() || !m_unsaved || m_lastWriteError == 0) {
         return QString();
     }
@@ -76,6 +75,7 @@ QString CShopListData::SaveOrRescue()
     if (rescue.isEmpty()) {
         return FileMessages::Describe(StringIds::kErrorSavingFile, storage, m_lastWriteError);
     }
+    StorageFile::NoteRescueCopy(rescue);
     return Resources::LoadString(StringIds::kRescueCopyKept)
         .arg(QDir::toNativeSeparators(storage), FileMessages::Reason(saveError),
              QDir::toNativeSeparators(rescue));

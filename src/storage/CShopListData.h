@@ -16,6 +16,9 @@
 #include <cstdint>
 
 class CNameIndex;
+namespace LockedFile {
+struct Contents;
+}
 class CQvRegistry;
 class IFileDialogs;
 namespace ListFileFormat {
@@ -52,9 +55,6 @@ public:
     const QString& CurrentCategory() const { return m_currentCategory; }
     // Upper-cased tip title to tip text.
     QMap<QString, QString>& TipMap() { return m_tipMap; }
-    bool IsExiting() const { return m_exiting; }
-    // The program ends through its Exit command: a save then opens no dialog.
-    void MarkExiting() { m_exiting = true; }
     bool IsChoosing() const { return m_choosing; }
     void SetChoosing(bool on) { m_choosing = on; }
     bool IsImportPending() const { return m_importPending; }
@@ -75,8 +75,9 @@ public:
     // Makes the subkeys of the Categories key equal to the category list.
     void RebuildCategoryKeys();
     // The category list from the Categories key, unclean keys removed, and
-    // categories the key no longer holds dropped from the items of the list.
-    void ReloadCategories();
+    // categories the key no longer holds dropped from the items of the list;
+    // true when an item lost one.
+    bool ReloadCategories();
     // `name` none means No Category (empty). Stored as "Last Category".
     void SetCurrentCategory(const QString* name);
     void SetCurrentCategory(const QString& name) { SetCurrentCategory(&name); }
@@ -160,8 +161,7 @@ public:
     // After another program replaced the storage file: the list is read from
     // it anew. Changes not yet saved are first kept in a conflict copy.
     void ReloadList();
-    // The Exit command's save: marks the program as exiting, writes the list
-    // and the option preferences.
+    // The Exit command's save: writes the list and the option preferences.
     void SaveForExit();
     // The list window's close: writes the list and empties it.
     void SaveForClose();
@@ -196,16 +196,22 @@ public:
     };
 
 private:
+    // ReloadList's work: false when the list stayed as it was, because a
+    // read or write is under way (the reload then runs after it) or the
+    // changes not yet saved could be kept nowhere.
+    bool ReloadFromFile();
     QString StoragePath(const QString* path) const;
     bool IsStorageFile(const QString& path) const;
     // What a read stopped at: the 1-based line (or record) that was refused,
     // 0 when the whole file was read.
     bool ReadTextForm(ListFileFormat::ListText& text, qsizetype* refusedLine);
     bool ReadRecordForm(const QByteArray& bytes, qsizetype* refusedRecord);
+    // Records the storage file as read as the one the program has seen.
+    void NoteStorageFileSeen(const LockedFile::Contents& contents);
     // Tells that the storage file did not load whole and keeps it as it was.
     void KeepPartlyReadFile(const QString& localPath, const QByteArray& bytes, qsizetype line);
-    // The list file's text; false when the catalogue has no memorized item.
-    bool BuildListText(QString* text);
+    // The list file's text: the list, then every memorized item not on it.
+    void BuildListText(QString* text);
     // Writes a finished, encoded list file. The storage file is retried for 5 s and
     // then the user is asked; any other file fails at once and the user is
     // asked whether to try again.
@@ -219,7 +225,6 @@ private:
     QTimer m_saveTimer;
     QMap<QString, QString> m_tipMap;
     QHash<QString, QStringList> m_pocketCookIngredients;
-    bool m_exiting = false;
     bool m_unsaved = false;
     int m_busy = 0;
     bool m_reloadHeldBack = false;

@@ -25,5 +25,8 @@ inline const QString kOneTime = QStringLiteral("One Time");
 
 inline const QString kLastCategory = QStringLiteral("Last Category");
 inline const QString kLastUpdated = QStringLiteral("Last Updated");
+// Below HKEY_CURRENT_USER: the rescue copy of the list that the last run kept
+// when its last save failed, until the next start has offered it.
+inline const QString kRescueCopy = QStringLiteral("Rescue Copy");
 
 } // namespace CatalogueKeys

@@ -126,7 +126,7 @@ void CShopListData::RebuildCategoryKeys()
     }
 }
 
-void CShopListData::ReloadCategories()
+bool CShopListData::ReloadCategories()
 {
     CQvRegistry categories(HKEY_LOCAL_MACHINE, kCategories);
     m_categoryList.RemoveAll();
@@ -149,6 +149,7 @@ void CShopListData::ReloadCategories()
     }
     SortCategories();
 
+    bool itemsChanged = false;
     for (CShopItem& item : m_itemList) {
         QString kept = QStringLiteral("+");
         for (const QString& piece : item.GetCategories(false).split(u'+', Qt::SkipEmptyParts)) {
@@ -162,6 +163,7 @@ void CShopListData::ReloadCategories()
         }
         if (kept != item.GetCategories(false)) {
             item.SetCategories(kept);
+            itemsChanged = true;
         }
     }
     // All Items and No Category are views of their own, never a category that went.
@@ -169,6 +171,7 @@ void CShopListData::ReloadCategories()
         !known.Contains(m_currentCategory)) {
         m_currentCategory = QStringLiteral("*");
     }
+    return itemsChanged;
 }
 
 void CShopListData::SetCurrentCategory(const QString* name)

@@ -66,9 +66,15 @@ bool CShopListData::ReadListFile(const QString* path)
     const QString given = StoragePath(path);
     const QString localPath = StorageFile::LocalPath(given);
     const LockedFile::Contents contents = ReadLocked(localPath);
+    if (!path) {
+        NoteStorageFileSeen(contents);
+    }
     if (contents.status != LockedFile::Status::Ok) {
-        // A storage file that is not there yet is no failure.
-        if (contents.status != LockedFile::Status::Missing || path) {
+        // A storage file that is not there yet is no failure: the list starts
+        // with what Pocket Cook's list holds.
+        if (contents.status == LockedFile::Status::Missing && !path) {
+            m_host.ImportPocketCook();
+        } else {
             ShowMessage(
                 FileMessages::Describe(StringIds::kErrorReadingFile, localPath, contents.error));
         }
@@ -101,6 +107,16 @@ bool CShopListData::ReadListFile(const QString* path)
         }
     }
     return read;
+}
+
+void CShopListData::NoteStorageFileSeen(const LockedFile::Contents& contents)
+{
+    // Only a later replacement of the file as read is another program's change.
+    if (contents.status == LockedFile::Status::Ok) {
+        StorageFile::WriteStamp(contents.lastWriteTime);
+    } else if (contents.status == LockedFile::Status::Missing) {
+        StorageFile::DeleteStamp();
+    }
 }
 
 void CShopListData::KeepPartlyReadFile(const QString& localPath, const QByteArray& bytes,

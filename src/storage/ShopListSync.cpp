@@ -48,11 +48,16 @@ void CShopListData::OnSaveTimer()
 
 void CShopListData::ReloadList()
 {
+    ReloadFromFile();
+}
+
+bool CShopListData::ReloadFromFile()
+{
     // Never under a read or write that waits or asks: the list it works on
     // would change beneath it.
     if (IsBusy()) {
         m_reloadHeldBack = true;
-        return;
+        return false;
     }
     // Changes not yet in the storage file would be lost to the reload.
     QString conflictCopy;
@@ -64,7 +69,7 @@ void CShopListData::ReloadList()
                 StringIds::kErrorSavingFile,
                 StorageFile::CopyName(StorageFile::kConflictCopy, QDateTime::currentDateTime()),
                 m_lastWriteError));
-            return;
+            return false;
         }
     }
     m_saveTimer.stop();
@@ -76,4 +81,5 @@ void CShopListData::ReloadList()
     if (!conflictCopy.isEmpty()) {
         m_host.ShowConflictCopyNotice(conflictCopy);
     }
+    return true;
 }

@@ -76,7 +76,7 @@ QByteArray EncodeAs(const QString& text, ListFileEncoding encoding)
 
 } // namespace
 
-bool CShopListData::BuildListText(QString* text)
+void CShopListData::BuildListText(QString* text)
 {
     AppendHeaderLine(*text);
     // The names the catalogue's lines leave out.
@@ -99,7 +99,7 @@ bool CShopListData::BuildListText(QString* text)
     CQvRegistry items(HKEY_LOCAL_MACHINE, CatalogueKeys::kItems);
     CQvString name;
     if (!items.EnumFirstSubKey(name)) {
-        return false;
+        return;
     }
     do {
         const QString memorized = name.ToQString();
@@ -112,7 +112,6 @@ bool CShopListData::BuildListText(QString* text)
             AppendRecordLine(*text, record);
         }
     } while (items.EnumNextSubKey(name));
-    return true;
 }
 
 bool CShopListData::SaveListText(const QString& localPath, const QByteArray& bytes,
@@ -146,22 +145,21 @@ bool CShopListData::SaveListText(const QString& localPath, const QByteArray& byt
 bool CShopListData::WriteListFile(const QString* path, ListFileEncoding encoding)
 {
     const std::lock_guard lock(WriteLock());
-    const BusyScope busy(*this);
     m_lastWriteError = 0;
     const QString localPath = StorageFile::LocalPath(StoragePath(path));
     const bool isStorageFile = IsStorageFile(localPath);
     // An export leaves the pending save of the storage file running.
     if (isStorageFile) {
         m_saveTimer.stop();
-    }
-    QString text;
-    if (!BuildListText(&text)) {
-        // An empty catalogue: the Add Item dialog seeds it.
-        if (!m_exiting) {
-            m_host.RunAddItem();
+        // Another program's list is never written over: it is read first,
+        // and changes not yet saved here go to a conflict copy.
+        if (StorageFile::IsReplaced() && !ReloadFromFile()) {
+            return false;
         }
-        return false;
     }
+    const BusyScope busy(*this);
+    QString text;
+    BuildListText(&text);
     // The storage file keeps its format whatever a user exports over it.
     const ListFileEncoding written = isStorageFile ? ListFileEncoding::Utf16 : encoding;
     if (!SaveListText(localPath, EncodeAs(text, written), isStorageFile)) {
@@ -181,7 +179,6 @@ QString CShopListData::KeepListCopy(const QString& kind)
     const std::lock_guard lock(WriteLock());
     const BusyScope busy(*this);
     QString text;
-    // Written even with an empty catalogue: the list itself is what must not be lost.
     BuildListText(&text);
     return StorageFile::KeepCopy(StorageFile::LocalPath(m_preferences.GetStorageFile()), kind,
                                  QDateTime::currentDateTime(), Encode(text), &m_lastWriteError);

@@ -64,6 +64,12 @@ void StampFileTime()
     }
 }
 
+bool IsReplaced()
+{
+    const auto time = FileTime::LastWriteTime(LocalPath(kStampPath));
+    return time && ReadStamp() != *time;
+}
+
 bool CheckForChange()
 {
     const auto time = FileTime::LastWriteTime(LocalPath(kStampPath));
@@ -90,6 +96,23 @@ QString NewCopyPath(const QString& folder, const QString& kind, const QDateTime&
         path = folder + u'/' + CopyName(kind, when);
     }
     return path;
+}
+
+void NoteRescueCopy(const QString& path)
+{
+    CQvRegistry(HKEY_CURRENT_USER, CatalogueKeys::kRoot)
+        .WriteString(CatalogueKeys::kRescueCopy, path);
+}
+
+QString TakeRescueCopy()
+{
+    CQvRegistry root(HKEY_CURRENT_USER, CatalogueKeys::kRoot);
+    const QString path = root.ReadString(CatalogueKeys::kRescueCopy, nullptr).ToQString();
+    if (path.isEmpty()) {
+        return QString();
+    }
+    root.DeleteValue(CatalogueKeys::kRescueCopy);
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 QString KeepCopy(const QString& storageFile, const QString& kind, const QDateTime& time,

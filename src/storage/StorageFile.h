@@ -26,6 +26,10 @@ void DeleteStamp();
 // Stores the storage file's last-write time as the stamp when the file exists.
 void StampFileTime();
 
+// Whether the storage file exists and its last-write time differs from the
+// stamp: another program replaced it since the program last read or wrote it.
+bool IsReplaced();
+
 // The change check: true when the storage file exists and its last-write
 // time differs from the stamp, earlier or later (a sync tool may give a
 // replaced file an older time). Whenever the file exists the stamp then
@@ -42,6 +46,12 @@ QString CopyName(const QString& kind, const QDateTime& time);
 // A copy in `folder` that does not exist yet: named after `time`, or the
 // first later second that is free.
 QString NewCopyPath(const QString& folder, const QString& kind, const QDateTime& time);
+// Remembers the rescue copy of the last run for the next start.
+void NoteRescueCopy(const QString& path);
+// The rescue copy noted by the last run, when it is still there, and
+// forgotten from now on; empty when there is none.
+QString TakeRescueCopy();
+
 // Writes `bytes` as a new copy of that kind beside the storage file at
 // `storageFile`, or in the program's data folder when that fails. The copy's
 // path, or empty with the system's error number in `error`.

@@ -25,6 +25,8 @@ inline constexpr uint32_t kStorageFilePartlyRead = 64032;
 inline constexpr uint32_t kImportStopped = 64033;
 // "Pelmora could not save the list to %1 (%2). The list was kept in %3."
 inline constexpr uint32_t kRescueCopyKept = 64034;
+// "When Pelmora last ended ... kept in %1. Add its items to the list now?"
+inline constexpr uint32_t kOfferRescueCopy = 64100;
 
 // "A name can have at most %1 characters."
 inline constexpr uint32_t kNameTooLong = 64060;

@@ -49,6 +49,7 @@ bool CPelmoraApp::InitInstance()
     m_mainFrame = std::make_unique<CMainFrame>(*this);
     m_mainFrame->ShowPlaced();
     m_mainFrame->repaint();
+    m_mainFrame->ListWindow().OfferRescueCopy();
     return true;
 }
 

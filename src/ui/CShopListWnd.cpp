@@ -8,9 +8,11 @@
 #include "graphics/CDibSection.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceModule.h"
+#include "storage/StorageFile.h"
 #include "storage/StringIds.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -132,11 +134,21 @@ void CShopListWnd::SaveAtEnd()
     if (std::exchange(m_savedAtEnd, true)) {
         return;
     }
-    // However the program ends (Exit, the close box, a signal), its last save
-    // opens no Add Item dialog for an empty catalogue.
-    m_data.MarkExiting();
     if (const QString notice = m_data.SaveOrRescue(); !notice.isEmpty()) {
         ShowMessage(notice);
+    }
+}
+
+void CShopListWnd::OfferRescueCopy()
+{
+    const QString copy = StorageFile::TakeRescueCopy();
+    if (copy.isEmpty()) {
+        return;
+    }
+    const QString question =
+        Resources::LoadString(StringIds::kOfferRescueCopy).arg(QDir::toNativeSeparators(copy));
+    if (ShowMessage(question, MsgButtons::YesNo) == MsgAnswer::Yes) {
+        m_data.Import(copy);
     }
 }
 

@@ -80,6 +80,9 @@ public:
     // list is written, or kept in a rescue copy when that fails, and the
     // user told what happened. Only the first call saves.
     void SaveAtEnd();
+    // When the last run's last save failed, offers to import the rescue copy
+    // it kept; asked once.
+    void OfferRescueCopy();
     // The editor of one named list of the catalogue (CNamedList's names);
     // after the categories, the category list is reloaded from the registry.
     void EditNamedList(const QString& listName);

@@ -14,8 +14,11 @@ void CShopListWnd::EditNamedList(const QString& listName)
     dialog.SetListName(listName);
     dialog.exec();
     if (listName == CNamedList::kCategories) {
-        // Removed categories leave the items and may have been the one shown.
-        m_data.ReloadCategories();
+        // Removed categories leave the items and may have been the one shown;
+        // the storage file must not bring them back.
+        if (m_data.ReloadCategories()) {
+            m_data.ScheduleSave();
+        }
         Refresh();
     }
 }

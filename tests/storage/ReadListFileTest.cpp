@@ -214,10 +214,11 @@ TEST_F(ReadList, MissingFileFailsAtOnce)
 {
     const QString missing = DocumentsFile("nothing.csv");
     EXPECT_FALSE(data->ReadListFile(&missing));
+    EXPECT_EQ(host.pocketCookImports, 0);
     EXPECT_FALSE(data->ReadListFile());
     EXPECT_TRUE(sleeps.empty()) << "a missing file is not waited for";
     EXPECT_EQ(host.tipLoads, 2);
-    EXPECT_EQ(host.pocketCookImports, 0);
+    EXPECT_EQ(host.pocketCookImports, 1) << "a first start still takes Pocket Cook's list over";
 }
 
 TEST_F(ReadList, LockedFileIsRetriedForFiveSeconds)

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -122,25 +125,33 @@ TEST_F(WriteList, WrittenFileReadsBack)
     EXPECT_EQ(Item("Apples")->GetQuantity(), 6.0f);
 }
 
-TEST_F(WriteList, EmptyCatalogueWritesNothing)
+TEST_F(WriteList, AnEmptyCatalogueStillWritesTheListAndOpensNoDialog)
 {
-    Add("Milk", 1.0f, 1.0f, "gal", false, true);
-    StorageFile::WriteStamp(42);
-    EXPECT_FALSE(data->WriteListFile());
-    EXPECT_EQ(host.addItemRuns, 1) << "the Add Item dialog seeds the catalogue";
-    EXPECT_FALSE(QFileInfo::exists(StorageLocalPath()));
-    EXPECT_EQ(StorageFile::ReadStamp(), 42u) << "nothing written, nothing stamped";
-
-    // Not while exiting.
-    data->SaveForExit();
-    EXPECT_TRUE(data->IsExiting());
-    EXPECT_EQ(host.addItemRuns, 1);
-    EXPECT_FALSE(QFileInfo::exists(StorageLocalPath()));
+    // One-time items only, as on a first start before Add Item seeded anything.
+    Add("Cake", 9.0f, 1.0f, "", false, true).SetPurchased(true);
+    CQvString name;
+    ASSERT_FALSE(CQvRegistry(HKEY_LOCAL_MACHINE, kItems).EnumFirstSubKey(name));
+    for (const auto& save : std::initializer_list<std::function<bool()>>{
+             [&] { return data->WriteListFile(); },
+             [&] {
+                 data->SaveForExit();
+                 return QFileInfo::exists(StorageLocalPath());
+             },
+             [&] { return data->SaveOrRescue().isEmpty(); }}) {
+        QFile::remove(StorageLocalPath());
+        data->ScheduleSave();
+        EXPECT_TRUE(save());
+        EXPECT_EQ(host.addItemRuns, 0) << "a save never opens a dialog";
+        EXPECT_TRUE(HasStamp());
+        EXPECT_FALSE(data->HasUnsavedChanges());
+        EXPECT_EQ(Text(StorageLocalPath()),
+                  kHeader + "\"Cake(Once)\",\"\",1.000000,9.000000,0,1,\"+*(  )+\"\r\n");
+    }
     EXPECT_EQ(CQvRegistry(HKEY_CURRENT_USER, "Software\\Kestrune\\ShoppingList\\Options")
                   .ReadString("StorageFile", nullptr)
                   .ToQString(),
               "/My Documents/Pelmora.PLMA")
-        << "the options are saved";
+        << "Exit saved the options";
 }
 
 TEST_F(WriteList, LockedFileIsRetriedThenAsked)
@@ -177,6 +188,7 @@ TEST_F(WriteList, AProgramAskedToQuitDoesNotWaitForAHeldFile)
 {
     Memorize("Cheese", 450, "lb", "");
     WriteBytes(StorageLocalPath(), "old");
+    StorageFile::StampFileTime();
     const int holder = HoldLock(StorageLocalPath());
     SetQuitting(true);
     EXPECT_FALSE(data->WriteListFile());
@@ -210,6 +222,7 @@ TEST_F(WriteList, SafeSaveKeepsPermissionsAndFollowsLinks)
     // Permission bits of the old file stay.
     WriteBytes(StorageLocalPath(), "old");
     ::chmod(QFile::encodeName(StorageLocalPath()).constData(), 0640);
+    StorageFile::StampFileTime();
     ASSERT_TRUE(data->WriteListFile());
     struct stat status;
     ::stat(QFile::encodeName(StorageLocalPath()).constData(), &status);
@@ -233,6 +246,7 @@ TEST_F(WriteList, SafeSaveKeepsPermissionsAndFollowsLinks)
     WriteBytes(target, "old");
     QFile::remove(StorageLocalPath());
     ASSERT_TRUE(QFile::link("../Sync/List.PLMA", StorageLocalPath()));
+    StorageFile::StampFileTime();
     ASSERT_TRUE(data->WriteListFile());
     EXPECT_TRUE(QFileInfo(StorageLocalPath()).isSymLink());
     EXPECT_TRUE(Text(target).startsWith(kHeader));

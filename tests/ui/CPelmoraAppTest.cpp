@@ -431,7 +431,6 @@ TEST_F(CPelmoraAppTest, ExitSavesTheListAndTheOptionPreferences)
     Start();
     QFile::remove(SampleStoragePath());
     Frame().RouteCommand(32775);
-    EXPECT_TRUE(List().Data().IsExiting()) << "a save on the way out opens no dialog";
     EXPECT_TRUE(StorageText().contains(QStringLiteral("\"Eggs\"")));
     CQvRegistry options(HKEY_CURRENT_USER,
                         QStringLiteral("Software\\Kestrune\\ShoppingList\\Options"));

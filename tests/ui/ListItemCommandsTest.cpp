@@ -179,16 +179,26 @@ TEST_F(ListItemCommandsTest, AddItemWithPocketCooksNameGivesItsItemsTheTickedCat
     EXPECT_FALSE(List().Data().HasUnsavedChanges());
 }
 
-TEST_F(ListItemCommandsTest, AnEmptyCatalogueAtASaveOpensAddItemWhichSeedsIt)
+TEST_F(ListItemCommandsTest, AnEmptyCatalogueOpensAddItemOnlyForChooseItems)
 {
     WriteStorageFile({});
     Start();
+    // The delayed save writes the empty list and asks nothing.
+    WhenTheDialogOpens([](CListItemDlg&) {});
+    List().Data().ScheduleSave();
+    List().Data().OnSaveTimer();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(List().Data().HasUnsavedChanges());
+    EXPECT_TRUE(QFileInfo::exists(SampleStoragePath()));
+
+    // Choose Items needs a catalogue: its Add Item dialog seeds one.
     WhenTheDialogOpens([&](CListItemDlg& dialog) {
         EXPECT_EQ(Combo(dialog, 1010)->count(), 88);
         Set(dialog, 1010, QStringLiteral("Eggs"));
         Ok(dialog);
     });
-    List().Data().OnSaveTimer();
+    Frame().RouteCommand(32789);
     ASSERT_TRUE(opened);
     EXPECT_EQ(messages, QStringList{Resources::LoadString(65047)});
     ASSERT_EQ(List().Data().ItemList().GetCount(), 1);
