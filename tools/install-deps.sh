@@ -10,7 +10,7 @@ packages=(
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wine xvfb
     clang clang-tidy clang-format clang-14 libclang-rt-14-dev
-    appstream desktop-file-utils dpkg-dev man-db
+    appstream desktop-file-utils dpkg-dev man-db rsync
 )
 
 missing=()

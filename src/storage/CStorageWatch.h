@@ -17,6 +17,8 @@ public:
     CStorageWatch(const CStorageWatch&) = delete;
     CStorageWatch& operator=(const CStorageWatch&) = delete;
 
+    // Checks more often (kPeriodMs unless set).
+    void SetPeriod(int milliseconds) { m_timer.setInterval(milliseconds); }
     void Start();
     void Stop();
     bool IsRunning() const { return m_timer.isActive(); }

@@ -5,6 +5,7 @@
 #include "CommandIds.h"
 #include "HelpDocument.h"
 #include "IndeterminatePicture.h"
+#include "ShortenedTimers.h"
 
 #include "storage/CNamedList.h"
 
@@ -79,6 +80,7 @@ CMainFrame::CMainFrame(CPelmoraApp& app)
     setFocusProxy(&m_listWnd);
     m_listWnd.SetCommandRoute([this](uint32_t id) { RouteCommand(id); });
     BuildCommandBar();
+    m_watch.SetPeriod(WatchPeriodMs());
     m_watch.Start();
 }
 

@@ -2,7 +2,7 @@
 
 #include "CListRenderer.h"
 #include "CommandIds.h"
-#include "SaveDelay.h"
+#include "ShortenedTimers.h"
 #include "Sounds.h"
 
 #include "graphics/CDibSection.h"

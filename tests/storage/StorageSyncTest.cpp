@@ -391,3 +391,86 @@ TEST_F(StorageSync, WithNowhereToKeepUnsavedChangesTheReloadWaits)
     EXPECT_TRUE(host.conflictNotices.isEmpty());
     EXPECT_EQ(MessagesOf(65059, MsgButtons::Ok), 1);
 }
+
+TEST_F(StorageSync, TheFileAsReadIsTheFileSeenSoOnlyALaterReplacementIsAChange)
+{
+    Memorize("Cheese", 450, "lb", "");
+    // Copied in or restored: no stamp, or one of another file.
+    for (const uint64_t stamp : {uint64_t{0}, FileTime::FromUnix(1600000000, 0)}) {
+        SCOPED_TRACE(stamp);
+        data->ItemList().RemoveAll();
+        StorageFile::DeleteStamp();
+        if (stamp != 0) {
+            StorageFile::WriteStamp(stamp);
+        }
+        Replace({"Tea"}, 1700000000);
+        data->LoadStorageFile();
+        // A tap within the first 5 s.
+        Add("Milk");
+        data->ScheduleSave();
+        EXPECT_FALSE(StorageFile::CheckForChange());
+        data->OnSaveTimer();
+        EXPECT_TRUE(ConflictCopies().isEmpty());
+        EXPECT_TRUE(host.conflictNotices.isEmpty());
+        EXPECT_FALSE(data->HasUnsavedChanges());
+    }
+
+    // A reload sees the file it read, too.
+    Replace({"Coffee"}, 1700000100);
+    data->ReloadList();
+    EXPECT_FALSE(StorageFile::CheckForChange());
+
+    // No file at start: nothing was seen, so the file a sync tool brings later is a change.
+    QFile::remove(StorageLocalPath());
+    data->ItemList().RemoveAll();
+    data->LoadStorageFile();
+    EXPECT_EQ(StorageFile::ReadStamp(), 0u);
+    Replace({"Tea"}, 1700000100);
+    EXPECT_TRUE(StorageFile::CheckForChange());
+}
+
+TEST_F(StorageSync, ASaveReadsAReplacementNotYetSeenBeforeItWrites)
+{
+    Memorize("Cheese", 450, "lb", "");
+    Replace({"Tea"}, 1700000000);
+    data->LoadStorageFile();
+    Add("Milk");
+    data->ScheduleSave();
+    // The sync tool replaces the file before the next check.
+    Replace({"Coffee"}, 1700000100);
+    data->OnSaveTimer();
+
+    EXPECT_EQ(ListNames(), QStringList{"Coffee"});
+    EXPECT_FALSE(data->HasUnsavedChanges());
+    const QString written = QString::fromUtf16(
+        reinterpret_cast<const char16_t*>(ReadBytes(StorageLocalPath()).constData()),
+        ReadBytes(StorageLocalPath()).size() / 2);
+    EXPECT_TRUE(written.contains("\"Coffee\",\"\",1.000000")) << "the other side's list was kept";
+    EXPECT_FALSE(StorageFile::CheckForChange());
+    ASSERT_EQ(host.conflictNotices.size(), 1);
+    const QString copy = host.conflictNotices.front();
+    data->ItemList().RemoveAll();
+    ASSERT_TRUE(data->ReadListFile(&copy));
+    EXPECT_EQ(ListNames(), (QStringList{"Tea", "Milk"})) << "this side's changes";
+}
+
+TEST_F(StorageSync, AReplacementFoundByASaveUnderAnEditWaitsForTheEdit)
+{
+    Memorize("Cheese", 450, "lb", "");
+    Replace({"Tea"}, 1700000000);
+    data->LoadStorageFile();
+    Add("Milk");
+    data->ScheduleSave();
+    Replace({"Coffee"}, 1700000100);
+    const QByteArray replaced = ReadBytes(StorageLocalPath());
+    {
+        const CShopListData::BusyScope edit(*data);
+        EXPECT_FALSE(data->WriteListFile());
+        EXPECT_EQ(ReadBytes(StorageLocalPath()), replaced) << "nothing written over it";
+        EXPECT_EQ(ListNames(), (QStringList{"Tea", "Milk"})) << "nor reloaded beneath the edit";
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ListNames(), QStringList{"Coffee"});
+    EXPECT_EQ(host.conflictNotices.size(), 1);
+}

@@ -24,7 +24,8 @@ inline QPoint FirstNameCentre(const QString& name)
     RegisterTahoma();
     CShopItemList items;
     const QString unit;
-    items.AddTail(CShopItem(name, 1.0f, 1.0f, &unit, false, false, false, false));
+    // One time, so that laying it out leaves the catalogue as the test made it.
+    items.AddTail(CShopItem(name, 1.0f, 1.0f, &unit, false, false, false, true));
     const CPreferences preferences;
     const QString all = QStringLiteral("*");
     QImage image(page, QImage::Format_RGB32);

@@ -108,6 +108,11 @@ TEST_F(ListDialogCommandsTest, ACategoryDeletedInTheEditorLeavesTheListItsItemsA
         List().Data().ItemList().FindItem(QStringLiteral("Milk"))->GetCategories(false).isEmpty());
     EXPECT_EQ(List().Data().CurrentCategory(), QStringLiteral("*"));
     EXPECT_EQ(List().Layout().GetCaption(), ListTexts::CategoryCaption(QStringLiteral("*")));
+
+    // The items changed: the storage file must not bring the category back.
+    EXPECT_EQ(List().Data().SaveTimer(), CShopListData::kSaveTimerId);
+    List().Data().OnSaveTimer();
+    EXPECT_FALSE(StorageText().contains(QStringLiteral("Dairy"))) << StorageText().toStdString();
 }
 
 TEST_F(ListDialogCommandsTest, UnitTypesAndLocationsOpenTheEditorOfTheirOwnList)
