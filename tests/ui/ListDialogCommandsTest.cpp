@@ -173,6 +173,27 @@ TEST_F(ListDialogCommandsTest, DeleteMemorizedItemsSavesTheListBeforeAndTheCatal
     EXPECT_FALSE(KeyNames(QStringLiteral("Items")).contains(QStringLiteral("Milk")));
 }
 
+TEST_F(ListDialogCommandsTest, DeletingEveryMemorizedItemReachesTheStorageFile)
+{
+    WriteStorageFile({QStringLiteral("\"Flour\",\"\",0,2.50,0,0,\"+*(05)+\""),
+                      QStringLiteral("\"Sugar\",\"\",0,1.50,0,0,\"+*(05)+\"")});
+    Start();
+    SetMessageHandler([](const QString&, MsgButtons) { return MsgAnswer::Yes; });
+    RunCommand(32788, [](QDialog& dialog) {
+        auto* names = ControlAs<QListWidget>(dialog, 1032);
+        Tap(names, QStringLiteral("Flour"));
+        Tap(names, QStringLiteral("Sugar"));
+        Click(dialog, 1025);
+        Click(dialog, DialogBuilder::kOkId);
+    });
+    EXPECT_TRUE(KeyNames(QStringLiteral("Items")).isEmpty());
+    // The next start reads the catalogue back from the file: it must be gone there too.
+    const QString text = StorageText();
+    EXPECT_FALSE(text.contains(QStringLiteral("Flour"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Sugar")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Name, Unit, Qty")));
+}
+
 TEST_F(ListDialogCommandsTest, DisplayAppliesTheColumnsOnOkOnlyAndRedraws)
 {
     WriteStorageFile(SampleLines());
