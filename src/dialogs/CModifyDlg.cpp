@@ -20,6 +20,18 @@ constexpr int kAddButton = 1042;
 constexpr int kNameTree = 1030;
 constexpr int kDeleteButton = 1025;
 
+// Each list's editor is captioned by the list, as its menu entry names it.
+struct ListCaption
+{
+    const QString& listName;
+    uint32_t stringId;
+};
+const ListCaption kCaptions[] = {
+    {CNamedList::kCategories, 64130},
+    {CNamedList::kUnits, 64131},
+    {CNamedList::kLocations, 64132},
+};
+
 } // namespace
 
 CModifyDlg::CModifyDlg(QWidget* parent) : QDialog(parent)
@@ -36,6 +48,16 @@ CModifyDlg::CModifyDlg(QWidget* parent) : QDialog(parent)
             [this](const QString& text) { m_add->setEnabled(!text.isEmpty()); });
     connect(m_add, &QPushButton::clicked, this, [this] { AddTypedName(); });
     connect(remove, &QPushButton::clicked, this, &CModifyDlg::DeleteSelected);
+}
+
+void CModifyDlg::SetListName(const QString& listName)
+{
+    m_listName = listName;
+    for (const ListCaption& caption : kCaptions) {
+        if (caption.listName == listName) {
+            setWindowTitle(Resources::LoadString(caption.stringId));
+        }
+    }
 }
 
 int CModifyDlg::exec()

@@ -16,8 +16,10 @@ public:
     explicit CModifyDlg(QWidget* parent = nullptr);
 
     // The list to edit, set before the dialog runs: the name of a subkey of
-    // HKEY_LOCAL_MACHINE "Software\Kestrune\Pelmora".
-    void SetListName(const QString& listName) { m_listName = listName; }
+    // HKEY_LOCAL_MACHINE "Software\Kestrune\Pelmora". The categories, unit
+    // types and locations each give the dialog their caption; any other list
+    // keeps the template's "Modify".
+    void SetListName(const QString& listName);
 
     // Without a list name the user is told that the values cannot be loaded
     // and the dialog is cancelled at once.

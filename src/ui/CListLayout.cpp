@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -68,6 +69,11 @@ CListTotals ComputeTotals(const CListSource& source)
         float amount = item.GetPrice() * item.GetQuantity();
         if (item.IsTaxable()) {
             amount = (taxRate * amount) * 0.01f + amount;
+        }
+        // A price that is no number (Pocket Cook's can be any bits), or an
+        // amount that overflowed, adds nothing: the other items still add up.
+        if (!std::isfinite(amount)) {
+            continue;
         }
         totals.estimated += amount;
         if (item.IsPurchased()) {

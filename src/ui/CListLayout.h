@@ -29,7 +29,8 @@ struct CListSource
 bool IsShown(const CShopItem& item, const CListSource& source);
 
 // Cart and estimated totals over every entry of the current category, with tax
-// on taxable items, in single precision.
+// on taxable items, in single precision; an amount that is not finite adds
+// nothing.
 struct CListTotals
 {
     float cart = 0.0f;

@@ -8,12 +8,17 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace ListTexts {
 
 QString MoneyText(float amount)
 {
-    // Rounded to cents first, then handed to the locale's currency format.
-    const QString plain = QString::asprintf("%1.02f", double(amount));
+    // An amount that is no number, or that overflowed in a product or a sum,
+    // has no value worth showing: it shows as zero. Any other is rounded to
+    // cents first, then handed to the locale's currency format.
+    const double shown = std::isfinite(amount) ? double(amount) : 0.0;
+    const QString plain = QString::asprintf("%1.02f", shown);
     bool ok = false;
     const double value = plain.toDouble(&ok);
     if (!ok) {

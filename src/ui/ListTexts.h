@@ -8,7 +8,7 @@ class CShopItem;
 namespace ListTexts {
 
 // An amount in the user's currency format with two decimals ("$12.50" in a
-// US-English locale).
+// US-English locale); NaN and infinities show as zero ("$0.00").
 QString MoneyText(float amount);
 
 // The quantity with up to two decimals, then a space and the unit when there is

@@ -5,10 +5,22 @@
 #include "core/CShopItemList.h"
 #include "storage/CPreferences.h"
 
+#include <algorithm>
+
 namespace {
 
 // The width of each half of the "i" mark that shows the tip.
 constexpr int32_t kTipZone = 10;
+
+// The name takes the clicks beside it up to the next column, where no other
+// cell lies, so that a short name is not a small target; a long name's cell
+// stays as it is.
+CRect NameZone(const CListLayout& layout, const CShopItem& item)
+{
+    CRect zone = item.GetDescriptionRect();
+    zone.right = std::max(zone.right, layout.GetColumns().description.right);
+    return zone;
+}
 
 CTapTarget TitleTarget(const CListLayout& layout, bool choosing, int32_t x, int32_t y)
 {
@@ -53,7 +65,7 @@ CTapTarget CTapTarget::Find(const CListLayout& layout, const CShopItemList& item
     if (item.GetQuantityRect().Contains(x, y)) {
         return at(Kind::Quantity);
     }
-    if (item.GetDescriptionRect().Contains(x, y)) {
+    if (NameZone(layout, item).Contains(x, y)) {
         const bool tip = x < item.GetDescriptionRect().left + kTipZone && hasTip();
         return at(tip ? Kind::ShoppingTip : Kind::Description);
     }

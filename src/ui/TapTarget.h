@@ -10,7 +10,8 @@ class CShopItemList;
 // What a tap on the list page reaches, found from the rectangles of the
 // latest rendering in the page's order of tests: an entry's row first, then
 // the category title, the column titles and the empty rows; within a row the
-// quantity, description, coupon, price and location cells.
+// quantity, description, coupon, price and location cells. The description
+// cell reaches, for a tap, up to the Description column's right edge.
 struct CTapTarget
 {
     enum class Kind

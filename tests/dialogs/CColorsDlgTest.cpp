@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <vector>
 
@@ -86,6 +87,24 @@ TEST_F(CColorsDlgTest, OpensOnTheBackgroundWithTheSampleAboveTheHexagon)
         const COLORREF c = hexagon.GetPixel(at.x(), at.y());
         EXPECT_EQ(drawn.pixelColor(picture.topLeft() + at), QColor(RedOf(c), GreenOf(c), BlueOf(c)))
             << at.x() << "," << at.y();
+    }
+}
+
+TEST_F(CColorsDlgTest, EveryEntryOfTheSettingsFitsTheListInBothLanguages)
+{
+    for (uint32_t language : {9u, 12u}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(Resources::LoadLanguageModule(language));
+        Open();
+        QListWidget& list = Settings();
+        const int viewport = list.viewport()->width();
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+        EXPECT_LE(list.sizeHintForColumn(0), viewport);
+        for (int i = 0; i < list.count(); ++i) {
+            const QString text = list.item(i)->text();
+            EXPECT_LE(list.fontMetrics().horizontalAdvance(text), viewport) << text.toStdString();
+        }
+        dialog.reset();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 namespace {
 
 constexpr int kName = 1041;
@@ -42,7 +44,6 @@ TEST_F(CModifyDlgTest, ShowsTheListSortedAndAddEnabledOnlyWhileThereIsText)
 {
     AddKeys(QStringLiteral("Categories"), {"produce", "Dairy", "bakery"});
     RunEditor(QStringLiteral("Categories"), [](CModifyDlg& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modify"));
         EXPECT_EQ(Labels(*Find<QTreeWidget>(dialog, kTree)),
                   (QStringList{"bakery", "Dairy", "produce"}));
         QPushButton* add = Find<QPushButton>(dialog, kAdd);
@@ -181,10 +182,33 @@ TEST_F(CModifyDlgTest, TheFrenchDialogComesFromTheFrenchBundle)
 {
     ASSERT_TRUE(Resources::LoadLanguageModule(12));
     RunEditor(QStringLiteral("Locations"), [](CModifyDlg& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modifier"));
         Find<QLineEdit>(dialog, kName)->setText(QStringLiteral("(Nord"));
         Click(dialog, kAdd);
     });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Un emplacement ne peut pas contenir")));
+}
+
+TEST_F(CModifyDlgTest, EachListCaptionsItsEditorInEitherLanguage)
+{
+    struct Case
+    {
+        uint32_t language;
+        const char* listName;
+        const char* caption;
+    };
+    const std::vector<Case> cases = {
+        {9, "Categories", "Categories"},   {9, "Units", "Unit Types"},
+        {9, "Locations", "Locations"},     {9, "Recipes", "Modify"},
+        {12, "Categories", "Catégories"},  {12, "Units", "Unités"},
+        {12, "Locations", "Emplacements"}, {12, "Recipes", "Modifier"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.listName);
+        ASSERT_TRUE(Resources::LoadLanguageModule(c.language));
+        QString caption;
+        RunEditor(QString::fromLatin1(c.listName),
+                  [&caption](CModifyDlg& dialog) { caption = dialog.windowTitle(); });
+        EXPECT_EQ(caption.toStdString(), c.caption);
+    }
 }

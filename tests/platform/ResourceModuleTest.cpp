@@ -46,8 +46,8 @@ const std::vector<StringCase> kStrings{
     {32785, "Next"},
     {32790, "Display Pelmora help\nHelp"},
     {32804, "Hide/Show items in cart"},
-    {65001, "File"},
-    {65002, "Help"},
+    {65001, "List"},
+    {65002, "Tools"},
     {65009, "Sort Items"},
     {65010, "Previous Page"},
     {65011, "Next Page"},
@@ -199,6 +199,11 @@ const std::vector<DialogCase> kDialogs{
     {166, "Shopping Tips", {134, 151}, {1052, 1049}},
 };
 
+// The French Colors dialog is wider, so that its settings list holds
+// "Lignes horizontales"; its controls keep their order, kinds and heights.
+constexpr uint32_t kWiderInFrench = 136;
+constexpr QSize kFrenchColorsSize{146, 151};
+
 struct PictureCase
 {
     const char* type;
@@ -257,12 +262,20 @@ QStringList MenuShape(const Menu& menu)
     return shape;
 }
 
-// Everything of a template but its texts.
-QStringList DialogShape(const DialogTemplate& dialog)
+enum class Across
 {
+    Kept,
+    LeftOut
+};
+
+// Everything of a template but its texts; with `across` left out, also
+// without the positions and widths across.
+QStringList DialogShape(const DialogTemplate& dialog, Across across = Across::Kept)
+{
+    const auto x = [across](int value) { return across == Across::Kept ? value : 0; };
     QStringList shape{QStringLiteral("%1 %2x%3 %4 %5 %6 %7")
                           .arg(dialog.id)
-                          .arg(dialog.size.width())
+                          .arg(x(dialog.size.width()))
                           .arg(dialog.size.height())
                           .arg(dialog.fontSize)
                           .arg(dialog.fontFace)
@@ -272,9 +285,9 @@ QStringList DialogShape(const DialogTemplate& dialog)
         shape << QStringLiteral("%1 %2 %3,%4 %5x%6 %7")
                      .arg(control.id)
                      .arg(static_cast<int>(control.kind))
-                     .arg(control.rect.x())
+                     .arg(x(control.rect.x()))
                      .arg(control.rect.y())
-                     .arg(control.rect.width())
+                     .arg(x(control.rect.width()))
                      .arg(control.rect.height())
                      .arg(control.styles.join(QLatin1Char(' ')));
     }
@@ -462,7 +475,8 @@ TEST_P(EveryLanguageTest, EveryDialogExists)
         const std::optional<DialogTemplate> dialog = LoadDialogTemplate(expected.id);
         ASSERT_TRUE(dialog.has_value()) << expected.id;
         EXPECT_EQ(dialog->id, expected.id);
-        EXPECT_EQ(dialog->size, expected.size) << expected.id;
+        const bool wider = IsFrench() && expected.id == kWiderInFrench;
+        EXPECT_EQ(dialog->size, wider ? kFrenchColorsSize : expected.size) << expected.id;
         EXPECT_EQ(dialog->fontSize, 8);
         EXPECT_EQ(dialog->fontFace, "System");
         EXPECT_TRUE(dialog->okButton || dialog->cancelButton) << expected.id;
@@ -535,7 +549,9 @@ TEST_F(ResourceModuleTest, FrenchIsATranslationOfEnglish)
 
     for (size_t at = 0; at < kDialogs.size(); ++at) {
         const DialogTemplate french = *LoadDialogTemplate(kDialogs[at].id);
-        EXPECT_EQ(DialogShape(french), DialogShape(englishDialogs[at])) << kDialogs[at].id;
+        const Across across = kDialogs[at].id == kWiderInFrench ? Across::LeftOut : Across::Kept;
+        EXPECT_EQ(DialogShape(french, across), DialogShape(englishDialogs[at], across))
+            << kDialogs[at].id;
         EXPECT_NE(french.caption, englishDialogs[at].caption);
     }
 }

@@ -399,6 +399,26 @@ TEST_F(CListLayoutTest, TaxIsAddedInSinglePrecisionAndPricesShowWithoutIt)
     EXPECT_EQ(m_layout.GetTotals().cart, expected);
 }
 
+TEST_F(CListLayoutTest, AnAmountThatIsNotFiniteAddsNothingToTheTotals)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float largest = std::numeric_limits<float>::max();
+    Add(QStringLiteral("Bread"), 2.0f, 3.0f).SetPurchased(true);
+    Add(QStringLiteral("Honey"), nan).SetPurchased(true);
+    Add(QStringLiteral("Salt"), 1.0f, nan);
+    Add(QStringLiteral("Saffron"), infinity).SetPurchased(true);
+    Add(QStringLiteral("Gold"), -infinity);
+    Add(QStringLiteral("Truffle"), largest, 2.0f);
+    Add(QStringLiteral("Caviar"), largest).SetTaxable(true); // only the tax overflows
+    Add(QStringLiteral("Zero"), infinity, 0.0f);
+    Add(QStringLiteral("Milk"), 1.5f);
+    m_preferences.SetTaxRate(8.25f);
+    Layout();
+    EXPECT_EQ(m_layout.GetTotals().cart, 6.0f);
+    EXPECT_EQ(m_layout.GetTotals().estimated, 7.5f);
+}
+
 TEST(ListTextsTest, MoneyTextsFollowTheUsersLocale)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -412,6 +432,42 @@ TEST(ListTextsTest, MoneyTextsFollowTheUsersLocale)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(ListTexts::PriceCellText(chosen, true), QStringLiteral("$1.25"));
     EXPECT_EQ(ListTexts::PriceCellText(chosen, false), QStringLiteral("$0.00"));
+}
+
+TEST(ListTextsTest, AmountsThatAreNotNumbersShowAsZeroAndHugeOnesInFull)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        float amount;
+        const char* english;
+        const char* french;
+    };
+    for (const Case& c : {
+             Case{nan, "$0.00", "0,00\u00a0€"},
+             Case{-nan, "$0.00", "0,00\u00a0€"},
+             Case{infinity, "$0.00", "0,00\u00a0€"},
+             Case{-infinity, "$0.00", "0,00\u00a0€"},
+             Case{1e9f, "$1,000,000,000.00", "1\u202f000\u202f000\u202f000,00\u00a0€"},
+             Case{-1e9f, "($1,000,000,000.00)", "(1\u202f000\u202f000\u202f000,00\u00a0€)"},
+             Case{-0.001f, "$0.00", "0,00\u00a0€"},
+             Case{-0.0f, "$0.00", "0,00\u00a0€"},
+             Case{-0.006f, "($0.01)", "(0,01\u00a0€)"},
+             Case{std::numeric_limits<float>::max(),
+                  "$340,282,346,638,528,859,811,704,183,484,516,925,440.00", nullptr},
+             Case{-std::numeric_limits<float>::max(),
+                  "($340,282,346,638,528,859,811,704,183,484,516,925,440.00)", nullptr},
+         }) {
+        SCOPED_TRACE(c.english);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(ListTexts::MoneyText(c.amount).toStdString(), c.english);
+        if (c.french) {
+            QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+            EXPECT_EQ(ListTexts::MoneyText(c.amount).toStdString(), c.french);
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -325,7 +326,6 @@ TEST_F(CPelmoraAppTest, TheCommandBarHasTheTwoMenusAndTheSevenToolButtonSlots)
     QToolBar* bar = Frame().CommandBar();
     std::vector<uint32_t> buttons;
     QStringList tips;
-    QStringList menuTips;
     for (QAction* action : bar->actions()) {
         if (action->isSeparator()) {
             buttons.push_back(0);
@@ -334,19 +334,34 @@ TEST_F(CPelmoraAppTest, TheCommandBarHasTheTwoMenusAndTheSevenToolButtonSlots)
             tips << action->toolTip();
         }
     }
-    // The tip a pause over each menu title shows.
-    QMenuBar* menus = Frame().CommandMenus();
-    for (QAction* title : menus->actions()) {
-        const QPoint over = menus->actionGeometry(title).center();
-        QHelpEvent pause(QEvent::ToolTip, over, menus->mapToGlobal(over));
-        QCoreApplication::sendEvent(menus, &pause);
-        menuTips << title->text() + QLatin1Char('=') + QToolTip::text();
-    }
-    QToolTip::hideText();
     EXPECT_EQ(buttons, (std::vector<uint32_t>{32789, 32786, 32784, 32785, 32804, 0, 32790}));
     EXPECT_EQ(tips, (QStringList{"Choose Items", "Sort Items", "Previous Page", "Next Page",
                                  "Hide/Show items in cart", "Help"}));
-    EXPECT_EQ(menuTips, (QStringList{"&List=File", "&Tools=Help"}));
+}
+
+TEST_F(CPelmoraAppTest, EachMenuTitleTipsTheNameOfItsMenuInEitherLanguage)
+{
+    WriteStorageFile({});
+    for (const auto& [language, expected] :
+         {std::pair{9u, QStringList{"&List=List", "&Tools=Tools"}},
+          std::pair{12u, QStringList{"&Liste=Liste", "&Outils=Outils"}}}) {
+        SCOPED_TRACE(language);
+        SetLanguageId(language);
+        Start();
+        // The tip a pause over each menu title shows.
+        QStringList menuTips;
+        QMenuBar* menus = Frame().CommandMenus();
+        for (QAction* title : menus->actions()) {
+            const QPoint over = menus->actionGeometry(title).center();
+            QHelpEvent pause(QEvent::ToolTip, over, menus->mapToGlobal(over));
+            QCoreApplication::sendEvent(menus, &pause);
+            menuTips << title->text() + QLatin1Char('=') + QToolTip::text();
+        }
+        QToolTip::hideText();
+        EXPECT_EQ(menuTips, expected);
+        m_app->ExitInstance();
+        m_app.reset();
+    }
 }
 
 TEST_F(CPelmoraAppTest, EveryCommandOfTheMenusIsEnabled)

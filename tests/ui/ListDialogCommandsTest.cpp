@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(ListDialogCommandsTest, ACategoryDeletedInTheEditorLeavesTheListItsItemsA
     List().Refresh();
 
     RunCommand(32799, [](QDialog& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modify"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Categories"));
         Tap(ControlAs<QTreeWidget>(dialog, 1030), QStringLiteral("Dairy"));
         Click(dialog, 1025);
         Click(dialog, DialogBuilder::kOkId);
@@ -123,18 +124,37 @@ TEST_F(ListDialogCommandsTest, UnitTypesAndLocationsOpenTheEditorOfTheirOwnList)
     {
         uint32_t command;
         QString list;
+        QString caption;
     };
-    for (const Case& c :
-         {Case{32798, QStringLiteral("Units")}, Case{32802, QStringLiteral("Locations")}}) {
+    for (const Case& c : {Case{32798, QStringLiteral("Units"), QStringLiteral("Unit Types")},
+                          Case{32802, QStringLiteral("Locations"), QStringLiteral("Locations")}}) {
         SCOPED_TRACE(c.command);
-        RunCommand(c.command, [](QDialog& dialog) {
-            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modify"));
+        RunCommand(c.command, [&c](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), c.caption);
             QTest::keyClicks(ControlAs<QLineEdit>(dialog, 1041), QStringLiteral("Deli"));
             Click(dialog, DialogBuilder::kOkId);
         });
         EXPECT_EQ(KeyNames(c.list), QStringList{"Deli"});
     }
     EXPECT_TRUE(KeyNames(QStringLiteral("Categories")).isEmpty());
+}
+
+TEST_F(ListDialogCommandsTest, InFrenchEachListsEditorIsCaptionedAsItsMenuEntry)
+{
+    WriteStorageFile({});
+    SetLanguageId(12);
+    Start();
+    for (const auto& [command, caption] :
+         {std::pair{32799u, "Catégories"}, std::pair{32798u, "Unités"},
+          std::pair{32802u, "Emplacements"}}) {
+        SCOPED_TRACE(command);
+        // The menu entry, without its mnemonic and its dots.
+        const QString entry = Frame().Action(command)->text().remove(QLatin1Char('&'));
+        EXPECT_EQ(entry, QString::fromUtf8(caption) + QStringLiteral("..."));
+        RunCommand(command, [caption = caption](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(caption));
+        });
+    }
 }
 
 TEST_F(ListDialogCommandsTest, DeleteMemorizedItemsSavesTheListBeforeAndTheCatalogueAfter)

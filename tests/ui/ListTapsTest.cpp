@@ -77,6 +77,56 @@ TEST_F(ListTapsTest, ANameTapPutsTheItemInTheCartAndRepaintsOnlyItsCellAndTheFoo
     EXPECT_TRUE(StorageText().contains(QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,0,")));
 }
 
+TEST_F(ListTapsTest, BesideAShortNameUpToTheNextColumnAClickTakesTheName)
+{
+    List().Data().TipMap().insert(QStringLiteral("MILK"), QStringLiteral("Check the date."));
+    List().Refresh();
+    Settle();
+    CShopItem& milk = Item(QStringLiteral("Milk"));
+    const CRect name = milk.GetDescriptionRect();
+    const CRect footer = List().Layout().GetFooter();
+    const int32_t columnRight = List().Layout().GetColumns().description.right;
+    ASSERT_LT(name.right + 10, columnRight);
+    const QImage before = Shown();
+
+    for (const int32_t x : {name.right + 1, (name.right + columnRight) / 2, columnRight}) {
+        SCOPED_TRACE(x);
+        Click({x, name.bottom});
+        EXPECT_TRUE(milk.IsPurchased());
+        // The cell painted is the name's own, struck through as by a tap on it.
+        EXPECT_EQ(Painted(), Areas({name, footer}));
+        const QImage beside = Shown();
+        Click(Centre(name));
+        ASSERT_FALSE(milk.IsPurchased());
+        EXPECT_EQ(Shown(), before);
+        Click(Centre(name));
+        EXPECT_EQ(Shown(), beside);
+        Click(Centre(name));
+        Settle();
+    }
+    EXPECT_EQ(sounds.count(QStringLiteral("Pop")), 6);
+
+    // The other zones of the row answer as before.
+    sounds.clear();
+    int menus = 0;
+    AnswerMenus([&menus](QMenu&, const QPoint&) {
+        ++menus;
+        return 0u;
+    });
+    const CRect location = milk.GetLocationRect();
+    Click({milk.GetCouponRect().left, Centre(milk.GetCouponRect()).y()});
+    EXPECT_TRUE(milk.IsCoupon());
+    EXPECT_EQ(sounds, QStringList{"CashReg"});
+    Click(Centre(milk.GetPriceRect()));
+    Click({name.left + 3, name.top + 2});
+    Click({location.right - 3, location.top + 2});
+    // The Shopping Tip dialog has no meta-object of its own.
+    EXPECT_EQ(dialogsCancelled, (QStringList{"CListItemDlg", "QDialog", "QDialog"}));
+    Click({location.left + 1, location.top + 2});
+    EXPECT_EQ(menus, 1);
+    EXPECT_FALSE(milk.IsPurchased());
+}
+
 TEST_F(ListTapsTest, TheSecondPressOfADoubleClickIsNoTap)
 {
     CShopItem& milk = Item(QStringLiteral("Milk"));

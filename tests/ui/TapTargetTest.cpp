@@ -33,6 +33,9 @@ TEST_F(TapTargetTest, RowsComeFirstThenTheCellsInTheirOrder)
     const CRect& description = eggs.GetDescriptionRect();
     const CRect& location = eggs.GetLocationRect();
     const CRect& row = eggs.GetRowRect();
+    const CRect& column = m_layout.GetColumns().description;
+    ASSERT_LT(description.right + 1, column.right);
+    ASSERT_EQ(eggs.GetCouponRect().left, column.right + 1);
 
     struct Case
     {
@@ -59,8 +62,14 @@ TEST_F(TapTargetTest, RowsComeFirstThenTheCellsInTheirOrder)
          true,
          Kind::ShoppingTip},
         {"location beside the tip mark", {location.right - 10, row.top + 1}, true, Kind::Location},
-        {"between the name and the coupon",
-         {description.right + 1, row.top + 1},
+        {"beside the name", {description.right + 1, row.top + 1}, false, Kind::Description},
+        {"beside the name, at the column's edge",
+         {column.right, row.bottom},
+         false,
+         Kind::Description},
+        {"the coupon's left edge", {column.right + 1, row.top + 1}, false, Kind::Coupon},
+        {"between the location and the name",
+         {location.right + 1, row.top + 1},
          false,
          Kind::Nothing},
     };
