@@ -59,6 +59,17 @@ protected:
         data->OnSaveTimer();
         ::close(holder);
     }
+    // Milk added to a list loaded from "Tea" waits for its save when the
+    // sync tool replaces the file with "Coffee", before the next check.
+    void ReplaceWhileMilkWaits()
+    {
+        Memorize("Cheese", 450, "lb", "");
+        Replace({"Tea"}, 1700000000);
+        data->LoadStorageFile();
+        Add("Milk");
+        data->ScheduleSave();
+        Replace({"Coffee"}, 1700000100);
+    }
     void Add(const QString& name)
     {
         data->ItemList().AddTail(CShopItem(name, 1.0f, 1.0f, nullptr, false, false, false, false));
@@ -431,13 +442,7 @@ TEST_F(StorageSync, TheFileAsReadIsTheFileSeenSoOnlyALaterReplacementIsAChange)
 
 TEST_F(StorageSync, ASaveReadsAReplacementNotYetSeenBeforeItWrites)
 {
-    Memorize("Cheese", 450, "lb", "");
-    Replace({"Tea"}, 1700000000);
-    data->LoadStorageFile();
-    Add("Milk");
-    data->ScheduleSave();
-    // The sync tool replaces the file before the next check.
-    Replace({"Coffee"}, 1700000100);
+    ReplaceWhileMilkWaits();
     data->OnSaveTimer();
 
     EXPECT_EQ(ListNames(), QStringList{"Coffee"});
@@ -456,12 +461,7 @@ TEST_F(StorageSync, ASaveReadsAReplacementNotYetSeenBeforeItWrites)
 
 TEST_F(StorageSync, AReplacementFoundByASaveUnderAnEditWaitsForTheEdit)
 {
-    Memorize("Cheese", 450, "lb", "");
-    Replace({"Tea"}, 1700000000);
-    data->LoadStorageFile();
-    Add("Milk");
-    data->ScheduleSave();
-    Replace({"Coffee"}, 1700000100);
+    ReplaceWhileMilkWaits();
     const QByteArray replaced = ReadBytes(StorageLocalPath());
     {
         const CShopListData::BusyScope edit(*data);

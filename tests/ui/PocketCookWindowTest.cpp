@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "PocketCookFile.h"
+#include "PocketCookSample.h"
 #include "TestHome.h"
 
 #include "ui/CommandIds.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -154,14 +154,8 @@ TEST_F(PocketCookWindowTest, CheckoutDeletesTheBoughtItemsFromPocketCooksList)
 TEST_F(PocketCookWindowTest, TheSampleSetUpMakesBothFeaturesWork)
 {
     WriteStorageFile(SampleLines());
-    QProcess script;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PELMORA_BUILD"), QStringLiteral(PELMORA_BUILD_DIR));
-    script.setProcessEnvironment(environment);
-    script.start(QStringLiteral("bash"),
-                 {QStringLiteral(PELMORA_SOURCE_DIR "/tools/pocket-cook-sample.sh")});
-    ASSERT_TRUE(script.waitForFinished(60000));
-    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    QString errors;
+    ASSERT_TRUE(RunPocketCookSample(&errors)) << errors.toStdString();
     Reopen();
 
     Start();

@@ -3,6 +3,7 @@
 // replaced by a real sync tool, and the program is ended by signals.
 #include "FirstNameCentre.h"
 #include "FreshStore.h"
+#include "PocketCookSample.h"
 #include "ProgramProcess.h"
 #include "SampleList.h"
 #include "TestHome.h"
@@ -195,14 +196,8 @@ TEST_F(StorageProgramTest, OneTimeItemsWithNoCatalogueAreSavedAtTheQuit)
 
 TEST_F(StorageProgramTest, AFirstStartTakesPocketCooksListOver)
 {
-    QProcess script;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PELMORA_BUILD"), QStringLiteral(PELMORA_BUILD_DIR));
-    script.setProcessEnvironment(environment);
-    script.start(QStringLiteral("bash"),
-                 {QStringLiteral(PELMORA_SOURCE_DIR "/tools/pocket-cook-sample.sh")});
-    ASSERT_TRUE(script.waitForFinished(60000));
-    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    QString errors;
+    ASSERT_TRUE(RunPocketCookSample(&errors)) << errors.toStdString();
     ASSERT_FALSE(QFile::exists(SampleStoragePath()));
 
     Start(false);
