@@ -33,17 +33,17 @@ QString ShowQuantity(float quantity)
 
 QString ShowPrice(float price)
 {
-    // A price taken from the catalogue's cents can lie a float step beside
-    // the float its two decimals read as; it has two decimals all the same.
+    // Two decimals stand for the price when they read back as it, or, for a
+    // price made from the catalogue's cents, as the float next to it.
     const QString cents = QString::number(double(price), 'f', 2);
     if (const std::optional<float> read = Read(cents)) {
         constexpr float kInfinity = std::numeric_limits<float>::infinity();
-        if (*read == std::nextafter(price, kInfinity) ||
+        if (*read == price || *read == std::nextafter(price, kInfinity) ||
             *read == std::nextafter(price, -kInfinity)) {
             return cents;
         }
     }
-    return Shortest(price, 2);
+    return Shortest(price, 3);
 }
 
 std::optional<float> Read(const QString& text)
