@@ -10,7 +10,8 @@ namespace TaxRateText {
 Reading Read(const QString& text)
 {
     static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    const QString trimmed = text.trimmed();
+    // A comma stands for the point, as French writes decimals.
+    const QString trimmed = text.trimmed().replace(u',', u'.');
     if (!decimal.match(trimmed).hasMatch()) {
         return {};
     }

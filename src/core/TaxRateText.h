@@ -24,8 +24,8 @@ struct Reading
     float value = 0.0f;
 };
 
-// A decimal number with an optional sign and a point ("8.25", "-3", ".5"),
-// blanks around it allowed.
+// A decimal number with an optional sign and a point or a comma ("8.25",
+// "8,25", "-3", ".5"), blanks around it allowed.
 Reading Read(const QString& text);
 
 // "8.25", "0.00", "100.00".

@@ -19,6 +19,8 @@ namespace {
 constexpr uint32_t kNewCategoryText = 65040;
 // The tree's images are 15 by 15 pixels, as on the handheld.
 constexpr int kImageSize = 15;
+// Set on an entry whose label the user typed.
+constexpr int kTypedRole = Qt::UserRole;
 
 // Label edits that report to the tree helper instead of writing the model:
 // the helper sets the label itself, or removes the entry.
@@ -149,12 +151,9 @@ void CCategoryTree::InsertNewCategoryEntry()
 
 void CCategoryTree::OnCurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
 {
-    if (!current || current != m_newCategory || m_selectingQuietly) {
-        return;
-    }
-    // The tree's first selection, while the dialog opens, starts the edit only
-    // when there is no category yet.
-    if (!previous && m_tree.topLevelItemCount() > 1) {
+    // The tree's first selection, while the dialog opens, starts no edit: what
+    // the user types first goes to the name field.
+    if (!current || current != m_newCategory || m_selectingQuietly || !previous) {
         return;
     }
     QCoreApplication::postEvent(this, new EditLabelEvent(m_tree.indexFromItem(current)));
@@ -223,15 +222,32 @@ void CCategoryTree::OnEditEnded()
     }
     if (entry == m_newCategory) {
         if (!text->isEmpty()) {
-            entry->setText(0, *text);
+            TakeTypedLabel(*entry, *text);
             entry->setCheckState(0, Qt::Checked);
             InsertNewCategoryEntry();
         }
     } else if (text->isEmpty()) {
         delete entry;
     } else {
-        entry->setText(0, *text);
+        TakeTypedLabel(*entry, *text);
     }
+}
+
+void CCategoryTree::TakeTypedLabel(QTreeWidgetItem& entry, const QString& text)
+{
+    entry.setText(0, text);
+    entry.setData(0, kTypedRole, true);
+}
+
+QString CCategoryTree::TypedLabel() const
+{
+    for (int at = 1; at < m_tree.topLevelItemCount(); ++at) {
+        const QTreeWidgetItem* entry = m_tree.topLevelItem(at);
+        if (entry->data(0, kTypedRole).toBool()) {
+            return entry->text(0);
+        }
+    }
+    return QString();
 }
 
 void CCategoryTree::Collect(CCategoryNameList& categoryList, QString& categories) const

@@ -16,7 +16,8 @@ class QWidget;
 // category, below the "<New Category>" entry, which is never a category.
 // Renaming the New Category entry creates a category; erasing a category's
 // label removes it. Selecting the New Category entry starts the edit of its
-// label through a posted message, once the selection has completed.
+// label through a posted message, once the selection has completed; the
+// tree's first selection, while the dialog opens, does not.
 class CCategoryTree final : public QObject
 {
 public:
@@ -37,6 +38,10 @@ public:
     // as their labels show them.
     void Collect(CCategoryNameList& categoryList, QString& categories) const;
 
+    // The label of the topmost category whose label the user typed in this
+    // tree, new or renamed; empty for none.
+    QString TypedLabel() const;
+
     QTreeWidgetItem* NewCategoryEntry() const { return m_newCategory; }
 
 protected:
@@ -49,6 +54,7 @@ private:
     void OnCurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void OnEditStarted(QTreeWidgetItem* entry, QWidget* editor);
     void OnEditEnded();
+    void TakeTypedLabel(QTreeWidgetItem& entry, const QString& text);
 
     QTreeWidget& m_tree;
     QTreeWidgetItem* m_newCategory = nullptr;

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr uint32_t kTemplate = 138;
-// "To add a category, change the name of "<New Category>" ..."
+// "To add a category, click "<New Category>", or select it and press F2, ..."
 constexpr uint32_t kCategoriesExplanation = 65047;
 constexpr uint32_t kPocketCookText = 65054;
 constexpr uint32_t kEnterNumber = 64010;
@@ -29,6 +29,8 @@ constexpr uint32_t kPriceOutOfRange = 64051;
 constexpr uint32_t kNameOnlyRemoved = 64052;
 constexpr uint32_t kNameTooLong = 64053;
 constexpr uint32_t kUnitTooLong = 64054;
+// "The item has no name yet. "%1" was typed as the name of a category. ..."
+constexpr uint32_t kNameTypedAsCategory = 64120;
 // The longest name a catalogue key can have.
 constexpr qsizetype kMaxNameLength = 255;
 
@@ -138,7 +140,10 @@ int CListItemDlg::Run()
     }
     Open();
     const int result = exec();
-    m_catalogue.StorePriceAndUnit(m_values.name.trimmed(), m_values.price, m_values.unit);
+    // Cancel changes nothing, whatever the dialog read from its fields.
+    if (result == QDialog::Accepted) {
+        m_catalogue.StorePriceAndUnit(m_values.name.trimmed(), m_values.price, m_values.unit);
+    }
     return result;
 }
 
@@ -186,11 +191,11 @@ void CListItemDlg::ShowFields()
 {
     m_showing = true;
     m_name->setEditText(m_values.name);
-    m_price->setEditText(ItemNumberText::Show(m_values.price));
+    m_price->setEditText(ItemNumberText::ShowPrice(m_values.price));
     m_coupon->setChecked(m_values.coupon);
     m_taxable->setChecked(m_values.taxable);
     m_oneTime->setChecked(m_values.oneTime);
-    m_quantity->setText(ItemNumberText::Show(m_values.quantity));
+    m_quantity->setText(ItemNumberText::ShowQuantity(m_values.quantity));
     ShowUnit();
     m_showing = false;
 }
@@ -258,6 +263,14 @@ bool CListItemDlg::CheckValues()
     }
     if (!(m_values.price >= 0.0f && m_values.price <= ListItemValues::kMaxPrice)) {
         Refuse(kPriceOutOfRange, m_price);
+        return false;
+    }
+    // Add Item adds nothing without a name, and keeps no category then: a
+    // name typed into a label by mistake is not lost without a word.
+    if (const QString typed = m_categories->TypedLabel();
+        m_values.name.trimmed().isEmpty() && !typed.isEmpty()) {
+        ShowMessage(Resources::LoadString(kNameTypedAsCategory).arg(typed));
+        FocusField(m_name);
         return false;
     }
     const QString cleaned = CleanedName(m_values.name);

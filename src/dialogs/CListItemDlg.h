@@ -19,8 +19,8 @@ class QTreeWidget;
 // quantity, unit, categories, taxable and one-time boxes. The name list holds
 // the memorized items and completes what is typed; choosing a memorized name
 // fills in its price, unit and categories. Categories are created, renamed
-// and removed in place in the tree. When it closes, by either button, a
-// memorized name keeps the price and unit shown.
+// and removed in place in the tree. When it is confirmed, a memorized name
+// keeps the price and unit shown.
 class CListItemDlg final : public QDialog
 {
     Q_OBJECT
@@ -40,9 +40,8 @@ public:
     explicit CListItemDlg(QWidget* parent = nullptr);
     ~CListItemDlg() override;
 
-    // Set before the dialog runs, read afterwards. After OK the categories and
-    // the category list are those of the tree; otherwise each value is as
-    // given or as the dialog last read it from its field.
+    // Set before the dialog runs, read afterwards, after OK only: the
+    // categories and the category list are then those of the tree.
     ListItemValues& Values() { return m_values; }
     // The control that has the focus first, all of its text selected; 0 for
     // the name field.

@@ -36,5 +36,7 @@ CNameCompletion::After CNameCompletion::TextChanged(const QString& text, int sel
     if (completing < 0) {
         return {};
     }
-    return {After::Kind::CompleteWithEntry, completing, int(trimmed.size())};
+    // From the end of the text as typed, so that a blank just typed between
+    // two words stays and the next letter goes after it.
+    return {After::Kind::CompleteWithEntry, completing, int(text.size())};
 }

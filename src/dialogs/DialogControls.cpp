@@ -96,7 +96,11 @@ QWidget* MakeTree(const DialogControl& control, QWidget* parent)
     tree->setProperty("checkBoxes", control.HasStyle(QStringLiteral("checkboxes")));
     const bool editLabels = control.HasStyle(QStringLiteral("editlabels"));
     tree->setProperty("editLabels", editLabels);
+    // A click on a selected label starts its edit only once no second click
+    // can follow, and a second one (a double click) calls it off: so a double
+    // click starts it too.
     tree->setEditTriggers(editLabels ? QAbstractItemView::SelectedClicked |
+                                           QAbstractItemView::DoubleClicked |
                                            QAbstractItemView::EditKeyPressed
                                      : QAbstractItemView::NoEditTriggers);
     return tree;

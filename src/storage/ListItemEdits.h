@@ -40,9 +40,9 @@ AddResult AddItem(CShopListData& data, const ListItemValues& values,
 bool ApplyEdit(CShopListData& data, CShopItem& item, const ListItemValues& values,
                const QString& pocketCookEntry);
 
-// After an item was edited, confirmed or not: the dialog's category list
-// becomes the list's, the item takes the categories once more, and the
-// delayed save restarts.
+// After an item's edit was confirmed, whether or not its values were taken:
+// the dialog's category list becomes the list's, the item takes the
+// categories once more, and the delayed save restarts.
 void EndEdit(CShopListData& data, CShopItem& item, const ListItemValues& values);
 
 // Every item of the list that came from Pocket Cook gets `categories`.

@@ -56,7 +56,7 @@ void CShopListWnd::AddItem()
         break;
     case ListItemEdits::AddResult::MergeTooLarge:
         ShowMessage(Resources::LoadString(kMergeTooLarge)
-                        .arg(ItemNumberText::Show(values.quantity), values.name.trimmed()));
+                        .arg(ItemNumberText::ShowQuantity(values.quantity), values.name.trimmed()));
         break;
     case ListItemEdits::AddResult::Nothing:
     case ListItemEdits::AddResult::Added:
@@ -76,8 +76,10 @@ void CShopListWnd::EditItem(CShopItem& item, int focusControl)
     values = ListItemValues::Of(item);
     values.categoryList = m_data.CategoryList();
     dialog.SetInitialFocus(focusControl);
-    const ListItemValues given = values;
-    const bool confirmed = dialog.Run() == QDialog::Accepted;
+    // Cancel leaves the item, the list and the catalogue as they were.
+    if (dialog.Run() != QDialog::Accepted) {
+        return;
+    }
 
     // Closing the window empties the list, also while the dialog is open.
     const auto& items = m_data.ItemList();
@@ -85,9 +87,8 @@ void CShopListWnd::EditItem(CShopItem& item, int focusControl)
                      [&item](const CShopItem& entry) { return &entry == &item; })) {
         return;
     }
-    if (confirmed && ListItemEdits::ApplyEdit(m_data, item, values, dialog.PocketCookEntry())) {
+    if (ListItemEdits::ApplyEdit(m_data, item, values, dialog.PocketCookEntry())) {
         KeepRecipeCategories(values.categories);
     }
-    // Cancel leaves the item as it was, whatever the dialog read meanwhile.
-    ListItemEdits::EndEdit(m_data, item, confirmed ? values : given);
+    ListItemEdits::EndEdit(m_data, item, values);
 }

@@ -6,7 +6,7 @@
 
 using Kind = TaxRateText::Reading::Kind;
 
-TEST(TaxRateText, ReadsDecimalNumbersAndTellsWhetherTheyAreInRange)
+TEST(TaxRateText, ReadsDecimalNumbersWithAPointOrACommaAndTellsWhetherTheyAreInRange)
 {
     struct Case
     {
@@ -29,7 +29,11 @@ TEST(TaxRateText, ReadsDecimalNumbersAndTellsWhetherTheyAreInRange)
         {"", Kind::NotANumber, 0.0f},
         {"   ", Kind::NotANumber, 0.0f},
         {"abc", Kind::NotANumber, 0.0f},
-        {"8,25", Kind::NotANumber, 0.0f},
+        {"8,25", Kind::InRange, 8.25f},
+        {",5", Kind::InRange, 0.5f},
+        {"120,5", Kind::OutOfRange, 120.5f},
+        {"1,2.3", Kind::NotANumber, 0.0f},
+        {",", Kind::NotANumber, 0.0f},
         {"8.25%", Kind::NotANumber, 0.0f},
         {"1.2.3", Kind::NotANumber, 0.0f},
         {"1e2", Kind::NotANumber, 0.0f},

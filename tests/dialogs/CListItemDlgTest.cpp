@@ -153,20 +153,44 @@ protected:
 
 } // namespace
 
-TEST(ItemNumberTextTest, NumbersAreShownWithSixDigitsAndReadOnlyWhenDecimal)
+TEST(ItemNumberTextTest, QuantitiesShowTheirDecimalsAndPricesTwoWhateverTheirSize)
 {
-    const std::vector<std::pair<float, QString>> shown{
-        {1.0f, "1"},           {2.5f, "2.5"},          {1.99f, "1.99"}, {0.53f, "0.53"},
-        {1234.56f, "1234.56"}, {12345.67f, "12345.7"}, {0.0f, "0"},     {1e6f, "1e+06"},
+    const std::vector<std::pair<float, QString>> quantities{
+        {1.0f, "1"},       {2.5f, "2.5"},           {0.0f, "0"},         {0.333333f, "0.333333"},
+        {999.9f, "999.9"}, {12345.67f, "12345.67"}, {1.5e6f, "1500000"},
     };
-    for (const auto& [value, text] : shown) {
-        EXPECT_EQ(ItemNumberText::Show(value), text);
+    for (const auto& [value, text] : quantities) {
+        EXPECT_EQ(ItemNumberText::ShowQuantity(value), text);
     }
+    const std::vector<std::pair<float, QString>> prices{
+        {0.0f, "0.00"},          {2.5f, "2.50"},           {1.99f, "1.99"},
+        {10.0f, "10.00"},        {0.53f, "0.53"},          {12345.67f, "12345.67"},
+        {99999.99f, "99999.99"}, {100000.0f, "100000.00"}, {1.995f, "1.995"},
+        {0.123456f, "0.123456"},
+    };
+    for (const auto& [value, text] : prices) {
+        EXPECT_EQ(ItemNumberText::ShowPrice(value), text);
+    }
+    // The catalogue's cents give floats a step beside those their texts read as.
+    EXPECT_EQ(ItemNumberText::ShowPrice(float(1234003u) * 0.01f), "12340.03");
+    // What is shown reads back as the value shown.
+    for (const float value : {0.1f, 2.5f, 12345.67f, 99999.99f, 0.333333f}) {
+        EXPECT_EQ(ItemNumberText::Read(ItemNumberText::ShowQuantity(value)), value);
+        EXPECT_EQ(ItemNumberText::Read(ItemNumberText::ShowPrice(value)), value);
+    }
+}
+
+TEST(ItemNumberTextTest, NumbersAreReadWithAPointOrACommaAndOnlyWhenDecimal)
+{
     const std::vector<std::pair<QString, std::optional<float>>> read{
         {"2", 2.0f},
         {" 2.5 ", 2.5f},
+        {"2,5", 2.5f},
+        {"2,50", 2.5f},
+        {",25", 0.25f},
         {".25", 0.25f},
         {"3.", 3.0f},
+        {"3,", 3.0f},
         {"-1", -1.0f},
         {"+4", 4.0f},
         {"1e3", 1000.0f},
@@ -174,9 +198,11 @@ TEST(ItemNumberTextTest, NumbersAreShownWithSixDigitsAndReadOnlyWhenDecimal)
         {"", std::nullopt},
         {"abc", std::nullopt},
         {"12abc", std::nullopt},
-        {"2,5", std::nullopt},
         {"1.2.3", std::nullopt},
+        {"1,234.5", std::nullopt},
+        {"1,2,3", std::nullopt},
         {".", std::nullopt},
+        {",", std::nullopt},
         {"nan", std::nullopt},
         {"inf", std::nullopt},
         {"1e39", std::nullopt},
@@ -309,7 +335,7 @@ TEST_F(CListItemDlgTest, ChoosingANameFillsInItsValuesAndPocketCookHeadsTheList)
 
         Name()->setCurrentIndex(0);
         emit Name()->activated(0);
-        EXPECT_EQ(Price()->currentText(), "0");
+        EXPECT_EQ(Price()->currentText(), "0.00");
         EXPECT_EQ(Unit()->currentText(), "");
         EXPECT_TRUE(Ticked().isEmpty());
 
@@ -470,8 +496,10 @@ TEST_F(CListItemDlgTest, RenamingTheNewCategoryEntryCreatesATickedCategory)
 {
     Dialog().Values().categoryList.RemoveAll();
     Run([&] {
-        // With no category yet, the opening itself starts the edit.
+        // The opening selects the New Category entry; F2 edits it.
         QCoreApplication::processEvents();
+        ASSERT_EQ(Tree()->currentItem(), Tree()->topLevelItem(0));
+        QTest::keyClick(Tree(), Qt::Key_F2);
         ASSERT_NE(LabelEditor(), nullptr);
         LabelEditor()->setText("Dairy");
         QTest::keyClick(LabelEditor(), Qt::Key_Return);
@@ -490,6 +518,7 @@ TEST_F(CListItemDlgTest, RenamingTheNewCategoryEntryCreatesATickedCategory)
         QCoreApplication::processEvents();
         ASSERT_NE(LabelEditor(), nullptr);
         LabelEditor()->setText("Fish, Chips");
+        Set(Name(), "Cod");
         // OK ends the edit first.
         Ok();
     });
@@ -509,11 +538,11 @@ TEST_F(CListItemDlgTest, TabEndsALabelEditAndGoesToTheNeighbouringControl)
     for (const Case& c : {Case{Qt::Key_Tab, Qt::NoModifier, "ctl1"},
                           Case{Qt::Key_Backtab, Qt::ShiftModifier, "ctl1011"}}) {
         SCOPED_TRACE(c.focus);
-        // A dialog with no category opens editing the New Category entry.
         m_dialog = std::make_unique<CListItemDlg>();
         Run([&] {
             QApplication::setActiveWindow(&Dialog());
             QCoreApplication::processEvents();
+            QTest::keyClick(Tree(), Qt::Key_F2);
             ASSERT_NE(LabelEditor(), nullptr);
             LabelEditor()->setText("Kiwi");
             QTest::keyClick(LabelEditor(), c.key, c.modifiers);
@@ -565,7 +594,7 @@ TEST_F(CListItemDlgTest, ErasingALabelRemovesTheCategoryAndEscapeKeepsIt)
     EXPECT_EQ(Dialog().Values().categories, "+Breakfast+");
 }
 
-TEST_F(CListItemDlgTest, ClosingKeepsTheShownPriceAndUnitOfAMemorizedName)
+TEST_F(CListItemDlgTest, OkKeepsTheShownPriceAndUnitOfAMemorizedNameAndCancelNothing)
 {
     struct Case
     {
@@ -595,14 +624,16 @@ TEST_F(CListItemDlgTest, ClosingKeepsTheShownPriceAndUnitOfAMemorizedName)
         EXPECT_EQ(ItemKey("Bananas").ReadDword("Price", 0), c.cents);
         EXPECT_EQ(ItemKey("Bananas").ReadString("Unit", nullptr).ToQString(), c.kept);
     }
-    // Cancel keeps what the dialog last read: here the arrow read the fields.
+    // Cancel keeps nothing, also after the arrow read the fields.
     Run([&] {
         Set(Name(), "Bananas");
         Set(Price(), "0.89");
+        Set(Unit(), "doz");
         Arrow(Qt::Key_Up);
         Cancel();
     });
-    EXPECT_EQ(ItemKey("Bananas").ReadDword("Price", 0), 89u);
+    EXPECT_EQ(ItemKey("Bananas").ReadDword("Price", 0), 53u);
+    EXPECT_EQ(ItemKey("Bananas").ReadString("Unit", nullptr).ToQString(), "bag");
     // A name that is not memorized gets nothing.
     Run([&] {
         Set(Name(), "Kiwi");
@@ -665,5 +696,166 @@ TEST_F(CListItemDlgTest, AnUnreadablePriceHoldsCompletionBackWithOneRequest)
         EXPECT_EQ(Name()->currentText(), "Milk");
         EXPECT_EQ(Price()->currentText(), "3.19");
         EXPECT_EQ(messages.size(), 1);
+    });
+}
+
+TEST_F(CListItemDlgTest, NamesOfTwoWordsCompleteAcrossTheBlankTypedBetweenThem)
+{
+    Memorize("Paper Towels", 399, "pkg", "+*(09)+Household+");
+    Memorize("Toilet Paper", 549, "bag", "+Household(12)+");
+    Memorize("Dish Soap", 229, "oz", "+*(09)+Household+Dairy+");
+    struct Case
+    {
+        QString typed;
+        QString name;
+        QString selected;
+        QString price;
+        QString unit;
+        QStringList ticked;
+    };
+    const std::vector<Case> cases{
+        {"Paper T", "Paper Towels", "owels", "3.99", "pkg", {"Household"}},
+        {"Toilet P", "Toilet Paper", "aper", "5.49", "bag", {"Household"}},
+        {"Dish S", "Dish Soap", "oap", "2.29", "oz", {"Dairy", "Household"}},
+        {"Milk", "Milk", "", "3.19", "gal", {"Dairy"}},
+    };
+    CCategoryNameList categories = Dialog().Values().categoryList;
+    categories.AddTail(CCategoryName("Household"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        m_dialog = std::make_unique<CListItemDlg>();
+        Dialog().Values().categoryList = categories;
+        Dialog().Values().quantity = 1.0f;
+        Run([&] {
+            // Key by key, as the user types.
+            Type(Name(), c.typed);
+            EXPECT_EQ(Name()->currentText(), c.name);
+            EXPECT_EQ(Name()->lineEdit()->selectedText(), c.selected);
+            EXPECT_EQ(Price()->currentText(), c.price);
+            EXPECT_EQ(Unit()->currentText(), c.unit);
+            EXPECT_EQ(Ticked(), c.ticked);
+            Ok();
+        });
+        EXPECT_EQ(Dialog().result(), QDialog::Accepted);
+        EXPECT_EQ(Dialog().Values().name, c.name);
+    }
+}
+
+TEST_F(CListItemDlgTest, NumberFieldsTakeAPointOrACommaInEitherLanguage)
+{
+    const std::vector<std::pair<QString, float>> typed{
+        {"2,50", 2.5f}, {"2.50", 2.5f}, {"1,5", 1.5f}};
+    for (const auto& [language, locale] :
+         {std::pair{9u, QLocale(QLocale::English, QLocale::UnitedStates)},
+          std::pair{12u, QLocale(QLocale::French, QLocale::France)}}) {
+        ASSERT_TRUE(Resources::LoadLanguageModule(language));
+        QLocale::setDefault(locale);
+        for (const auto& [text, value] : typed) {
+            SCOPED_TRACE(QString::number(language).toStdString() + ' ' + text.toStdString());
+            m_dialog = std::make_unique<CListItemDlg>();
+            Run([&] {
+                Name()->lineEdit()->clear();
+                Type(Name(), "Kiwi");
+                Price()->lineEdit()->clear();
+                Type(Price(), text);
+                Quantity()->clear();
+                QTest::keyClicks(Quantity(), text);
+                Ok();
+            });
+            EXPECT_EQ(Dialog().result(), QDialog::Accepted);
+            EXPECT_EQ(Dialog().Values().price, value);
+            EXPECT_EQ(Dialog().Values().quantity, value);
+        }
+    }
+    EXPECT_TRUE(messages.isEmpty());
+    Resources::FreeLanguageModule();
+}
+
+TEST_F(CListItemDlgTest, PricesKeepTheirCentsAndQuantitiesTheirDecimalsThroughAnEdit)
+{
+    struct Case
+    {
+        float price;
+        float quantity;
+        QString shownPrice;
+        QString shownQuantity;
+    };
+    const std::vector<Case> cases{
+        {12345.67f, 1.0f, "12345.67", "1"},
+        {99999.99f, 12.345678f, "99999.99", "12.345678"},
+        {2.5f, 0.333333f, "2.50", "0.333333"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownPrice.toStdString());
+        m_dialog = std::make_unique<CListItemDlg>();
+        Dialog().Values().name = "Caviar";
+        Dialog().Values().price = c.price;
+        Dialog().Values().quantity = c.quantity;
+        Run([&] {
+            EXPECT_EQ(Price()->currentText(), c.shownPrice);
+            EXPECT_EQ(Quantity()->text(), c.shownQuantity);
+            // The arrow reads and shows every field again.
+            Arrow(Qt::Key_Up);
+            Arrow(Qt::Key_Down);
+            EXPECT_EQ(Price()->currentText(), c.shownPrice);
+            Ok();
+        });
+        EXPECT_EQ(Dialog().Values().price, c.price);
+        EXPECT_EQ(Dialog().Values().quantity, c.quantity);
+    }
+}
+
+TEST_F(CListItemDlgTest, ANameTypedIntoALabelIsPointedOutBeforeOkClosesWithoutAName)
+{
+    Dialog().Values().categoryList.RemoveAll();
+    Run([&] {
+        QApplication::setActiveWindow(&Dialog());
+        QCoreApplication::processEvents();
+        QTest::keyClick(Tree(), Qt::Key_F2);
+        ASSERT_NE(LabelEditor(), nullptr);
+        QTest::keyClicks(LabelEditor(), "Eggs");
+        // Enter twice: the first ends the edit, the second is OK.
+        QTest::keyClick(LabelEditor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(messages, QStringList{Text(64120).arg("Eggs")});
+        ASSERT_TRUE(Dialog().isVisible());
+        ASSERT_EQ(Dialog().focusWidget(), Name());
+        // What is typed next is the name.
+        QTest::keyClicks(QApplication::focusWidget(), "Eggs");
+        Ok();
+    });
+    EXPECT_EQ(Dialog().result(), QDialog::Accepted);
+    EXPECT_EQ(Dialog().Values().name, "Eggs");
+    EXPECT_EQ(CategoryNames(), QStringList{"Eggs"});
+    EXPECT_EQ(Dialog().Values().categories, "+Eggs+");
+}
+
+TEST_F(CListItemDlgTest, AClickOnTheSelectedLabelStartsItsEditAndSoDoesADoubleClick)
+{
+    // As on a new install: the New Category entry alone, selected.
+    Dialog().Values().categoryList.RemoveAll();
+    Run([&] {
+        QApplication::setActiveWindow(&Dialog());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(LabelEditor(), nullptr);
+        const QPoint label = Tree()->viewport()->mapTo(
+            &Dialog(), Tree()->visualItemRect(Tree()->topLevelItem(0)).center());
+        // Through the window system, which tells a double click from two clicks.
+        QTest::mouseDClick(Dialog().windowHandle(), Qt::LeftButton, {}, label);
+        EXPECT_NE(LabelEditor(), nullptr);
+        QTest::keyClick(LabelEditor(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(LabelEditor(), nullptr);
+
+        // A single click starts it once no second click can follow.
+        QTest::mouseClick(Dialog().windowHandle(), Qt::LeftButton, {}, label);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LabelEditor() != nullptr; },
+                                    2 * QApplication::doubleClickInterval()));
+        ASSERT_NE(LabelEditor(), nullptr);
+        QTest::keyClicks(LabelEditor(), "Frozen");
+        QTest::keyClick(LabelEditor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Labels(), (QStringList{Text(65040), "Frozen"}));
     });
 }

@@ -3,7 +3,11 @@
 #include "dialogs/CTaxRateDlg.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QToolButton>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -118,7 +122,7 @@ TEST_F(CTaxRateDlgTest, AnArrowStepsFromANumberOutOfRangeAndKeepsTheLastNumberFo
         {QStringLiteral("99999999999999999999"), Qt::DownArrow, "100.00", kEnterNumberInRange},
         {QString(), Qt::DownArrow, "99.75", kEnterNumber},
         {QStringLiteral("abc"), Qt::DownArrow, "99.50", kEnterNumber},
-        {QStringLiteral("8,25"), Qt::UpArrow, "99.75", kEnterNumber},
+        {QStringLiteral("8;25"), Qt::UpArrow, "99.75", kEnterNumber},
         {QStringLiteral("12%"), Qt::UpArrow, "100.00", kEnterNumber},
     };
     CTaxRateDlg dialog;
@@ -152,4 +156,28 @@ TEST_F(CTaxRateDlgTest, OkWithoutANumberAsksForOneAndKeepsTheRate)
         EXPECT_EQ(messages, QStringList{kEnterNumber});
         EXPECT_FLOAT_EQ(dialog.Rate(), 6.0f);
     }
+}
+
+TEST_F(CTaxRateDlgTest, TheRateIsReadWithAPointOrACommaInEitherLanguage)
+{
+    const std::vector<std::pair<QString, float>> typed{{QStringLiteral("8,25"), 8.25f},
+                                                       {QStringLiteral("8.25"), 8.25f},
+                                                       {QStringLiteral("1,5"), 1.5f}};
+    for (const auto& [language, locale] :
+         {std::pair{9u, QLocale(QLocale::English, QLocale::UnitedStates)},
+          std::pair{12u, QLocale(QLocale::French, QLocale::France)}}) {
+        ASSERT_TRUE(Resources::LoadLanguageModule(language));
+        QLocale::setDefault(locale);
+        for (const auto& [text, rate] : typed) {
+            SCOPED_TRACE(QString::number(language).toStdString() + ' ' + text.toStdString());
+            CTaxRateDlg dialog;
+            const int result = RunOpen(dialog, [&] {
+                Retype(dialog, text);
+                Click(dialog, DialogBuilder::kOkId);
+            });
+            EXPECT_EQ(result, QDialog::Accepted);
+            EXPECT_FLOAT_EQ(dialog.Rate(), rate);
+        }
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }

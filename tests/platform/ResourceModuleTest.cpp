@@ -70,9 +70,11 @@ const std::vector<StringCase> kStrings{
     {65042, "No Category"},
     {65043, "Choose Items"},
     {65044, "%ld items will be deleted.  Are you sure?\n"},
-    {65047, "To add a category, change the name of \"<New Category>\" then click somewhere else in "
-            "the window to complete the edit.  To remove a category, just erase its name.  For "
-            "more information click the \"?\" button on the main screen."},
+    {65047, "To add a category, click \"<New Category>\", or select it and press F2, type the "
+            "name, then press Enter or click somewhere else in the window to complete the edit.  "
+            "To rename a category, click its name once it is selected, or press F2.  To remove a "
+            "category, just erase its name.  For more information click the \"?\" button on the "
+            "main screen."},
     {65052, "Unable to load values"},
     {65054, "Pocket Cook"},
     {65055, "Loc"},
@@ -84,7 +86,7 @@ const std::vector<StringCase> kStrings{
 const std::vector<uint32_t> kOwnWordings{
     32786, 32787, 32788, 32789, 65007, 65008, 65037, 64000, 64001, 64002, 64003, 64004, 64010,
     64011, 64012, 64013, 64020, 64022, 64023, 64030, 64031, 64032, 64033, 64034, 64040, 64041,
-    64042, 64043, 64044, 64045, 64046, 64047, 64048, 64049, 64080, 64081, 64082};
+    64042, 64043, 64044, 64045, 64046, 64047, 64048, 64049, 64080, 64081, 64082, 64120};
 
 const QStringList kDefaultNames{
     "Apples",

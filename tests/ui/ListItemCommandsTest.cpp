@@ -64,6 +64,13 @@ protected:
     }
 
     void AddItem() { Frame().RouteCommand(32783); }
+    // A click at the centre of a cell of the page, through the window system.
+    void Tap(const CRect& cell)
+    {
+        const QPoint centre((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {},
+                          List().mapTo(&Frame(), centre));
+    }
     CShopItem& Item(const QString& name) { return *List().Data().ItemList().FindItem(name); }
     static CQvRegistry ItemKey(const QString& name)
     {
@@ -129,7 +136,18 @@ TEST_F(ListItemCommandsTest, AddItemCancelledOrWithoutANameAddsNothing)
             NewCategory(dialog, QStringLiteral("Frozen"));
             EXPECT_EQ(Entry(dialog, QStringLiteral("Frozen"))->checkState(0), Qt::Checked);
             Set(dialog, 1010, QStringLiteral("  "));
-            confirm ? Ok(dialog) : Cancel(dialog);
+            messages.clear();
+            if (!confirm) {
+                Cancel(dialog);
+                return;
+            }
+            // OK says first that the category would go for want of a name.
+            Ok(dialog);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(messages, QStringList{Resources::LoadString(64120).arg("Frozen")});
+            Entry(dialog, QStringLiteral("Frozen"))->setText(0, QString());
+            Ok(dialog);
+            EXPECT_FALSE(dialog.isVisible());
         });
         AddItem();
         ASSERT_TRUE(opened);
@@ -137,6 +155,30 @@ TEST_F(ListItemCommandsTest, AddItemCancelledOrWithoutANameAddsNothing)
     EXPECT_EQ(List().Data().ItemList().GetCount(), 12);
     EXPECT_EQ(List().Data().FindCategory(QStringLiteral("Frozen")), nullptr);
     EXPECT_FALSE(List().Data().HasUnsavedChanges());
+}
+
+TEST_F(ListItemCommandsTest, TheFirstAddItemOfANewInstallTakesTheNameTypedAtOnce)
+{
+    Start();
+    ASSERT_EQ(List().Data().CategoryList().GetCount(), 0);
+    WhenTheDialogOpens([&](CListItemDlg& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        QCoreApplication::processEvents();
+        auto* tree = DialogBuilder::ControlAs<QTreeWidget>(dialog, 1034);
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+        ASSERT_EQ(QApplication::focusWidget(), Combo(dialog, 1010));
+        // Enter twice, as after typing into a label: the name is taken.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Paper Towels"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(tree->topLevelItem(0)->text(0), Resources::LoadString(65040));
+    });
+    AddItem();
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(List().Data().ItemList().GetCount(), 1);
+    EXPECT_EQ(List().Data().ItemList().begin()->GetName(), QStringLiteral("Paper Towels"));
+    EXPECT_EQ(List().Data().CategoryList().GetCount(), 0);
 }
 
 TEST_F(ListItemCommandsTest, AddItemRefusesAMergePastTheLargestQuantityWithAMessage)
@@ -283,4 +325,55 @@ TEST_F(ListItemCommandsTest, AnItemThatLeftTheListWhileEditedIsLeftAlone)
     ASSERT_TRUE(opened);
     EXPECT_EQ(List().Data().ItemList().GetCount(), 0);
     EXPECT_FALSE(List().Data().HasUnsavedChanges());
+}
+
+TEST_F(ListItemCommandsTest, CancelInTheDialogOfATapChangesNeitherTheItemNorTheCatalogue)
+{
+    WriteStorageFile(SampleLines());
+    Start();
+    CShopItem& milk = Item(QStringLiteral("Milk"));
+    const CShopItem before = milk;
+    const uint32_t cents = ItemKey(QStringLiteral("Milk")).ReadDword(QStringLiteral("Price"), 0);
+    const QString unit =
+        ItemKey(QStringLiteral("Milk")).ReadString(QStringLiteral("Unit"), nullptr).ToQString();
+    WhenTheDialogOpens([&](CListItemDlg& dialog) {
+        Set(dialog, 1012, QStringLiteral("9.99"));
+        Set(dialog, 1011, QStringLiteral("bag"));
+        // The arrow reads every field.
+        QTest::keyClick(DialogBuilder::ControlAs<QLineEdit>(dialog, 1009), Qt::Key_Up);
+        Entry(dialog, QStringLiteral("Bakery"))->setCheckState(0, Qt::Checked);
+        NewCategory(dialog, QStringLiteral("Frozen"));
+        Cancel(dialog);
+    });
+    Tap(milk.GetPriceRect());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(milk.GetPrice(), before.GetPrice());
+    EXPECT_EQ(milk.GetQuantity(), before.GetQuantity());
+    EXPECT_EQ(milk.GetUnit(), before.GetUnit());
+    EXPECT_EQ(milk.GetCategories(true), before.GetCategories(true));
+    EXPECT_EQ(ItemKey(QStringLiteral("Milk")).ReadDword(QStringLiteral("Price"), 0), cents);
+    EXPECT_EQ(
+        ItemKey(QStringLiteral("Milk")).ReadString(QStringLiteral("Unit"), nullptr).ToQString(),
+        unit);
+    EXPECT_EQ(List().Data().FindCategory(QStringLiteral("Frozen")), nullptr);
+    EXPECT_FALSE(List().Data().HasUnsavedChanges());
+    EXPECT_EQ(List().Data().SaveTimer(), 0u);
+}
+
+TEST_F(ListItemCommandsTest, ABigPriceKeepsItsCentsWhenATapEditsOnlyTheQuantity)
+{
+    WriteStorageFile({QStringLiteral("\"Caviar\",\"oz\",1.000000,12345.670000,0,0,\"\"")});
+    Start();
+    CShopItem& caviar = Item(QStringLiteral("Caviar"));
+    WhenTheDialogOpens([&](CListItemDlg& dialog) {
+        EXPECT_EQ(Combo(dialog, 1012)->currentText(), QStringLiteral("12345.67"));
+        // The quantity's text is selected: typing replaces it.
+        QTest::keyClicks(DialogBuilder::ControlAs<QLineEdit>(dialog, 1009), QStringLiteral("2"));
+        Ok(dialog);
+    });
+    Tap(caviar.GetQuantityRect());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(caviar.GetQuantity(), 2.0f);
+    EXPECT_EQ(caviar.GetPrice(), 12345.67f);
+    EXPECT_EQ(ItemKey(QStringLiteral("Caviar")).ReadDword(QStringLiteral("Price"), 0), 1234567u);
 }
