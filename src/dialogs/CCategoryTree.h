@@ -42,8 +42,6 @@ public:
     // tree, new or renamed; empty for none.
     QString TypedLabel() const;
 
-    QTreeWidgetItem* NewCategoryEntry() const { return m_newCategory; }
-
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
