@@ -41,6 +41,16 @@ void EmptyRegistry()
     RegistryStore::Instance().Commit();
 }
 
+// Every file an earlier input left there gone: the copies kept of partly read
+// storage files would pile up by the thousand, and each new copy looks for a
+// free name past all of them.
+void EmptyDocuments()
+{
+    const QString documents = DataPaths::DocumentsDir();
+    QDir(documents).removeRecursively();
+    QDir().mkpath(documents);
+}
+
 } // namespace
 
 namespace FuzzHome {
@@ -66,7 +76,7 @@ int MessagesShown()
 FreshStorage::FreshStorage()
 {
     EmptyRegistry();
-    QFile::remove(StoragePath());
+    EmptyDocuments();
     m_data = std::make_unique<CShopListData>(m_host);
 }
 

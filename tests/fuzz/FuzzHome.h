@@ -11,7 +11,7 @@
 
 // What the list file targets share: a temporary home made once per process
 // (removed at exit), message boxes answered as OK or Cancel, and a fresh
-// registry store, storage file and list storage for every input.
+// registry store, documents folder and list storage for every input.
 namespace FuzzHome {
 
 // Points HOME and the XDG folders at a new folder under $TMPDIR (TestHome),
@@ -20,7 +20,7 @@ void Setup();
 // How many message boxes were answered since Setup.
 int MessagesShown();
 
-// A list storage over an empty registry store and no storage file.
+// A list storage over an empty registry store and an empty documents folder.
 class FreshStorage final
 {
 public:
