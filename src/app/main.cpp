@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -126,6 +127,9 @@ std::optional<int> AnswerCommandLine(QCommandLineParser& parser, int argc, char*
 
 int main(int argc, char* argv[])
 {
+    // Standard error or output may be a pipe whose reader has gone: writing
+    // there must fail, not end the program before it has saved the list.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Pelmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("pelmora"));
