@@ -1,16 +1,25 @@
 // The real program as a desktop starts it: with standard error on a pipe
-// nobody reads.
+// nobody reads, and a second time while the first runs, ends, or hangs.
 #include "FirstNameCentre.h"
+#include "FreshStore.h"
 #include "QtPrinters.h"
 #include "SampleList.h"
 #include "SpawnedProgram.h"
+#include "TestHome.h"
 #include "UnwritableStorage.h"
 #include "VirtualDisplay.h"
 
+#include "platform/DataPaths.h"
+#include "platform/ResourceModule.h"
+#include "storage/StringIds.h"
+
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <ostream>
 #include <string>
@@ -28,6 +37,7 @@ std::string Entry(const char* name, const QString& value)
 // The program's texts in English, as the boxes are worded in the tests' locale.
 const std::string kEnglish = "LC_ALL=en_US.UTF-8";
 
+const QString kMilk = QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,0,");
 const QString kMilkPurchased = QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,1,");
 
 // ---- Standard error on a pipe whose reader has gone ----
@@ -92,5 +102,138 @@ INSTANTIATE_TEST_SUITE_P(Platforms, ClosedPipeTest,
                          ::testing::Values(PlatformCase{"Offscreen", false},
                                            PlatformCase{"Desktop", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A second start ----
+
+// Holds the registry store's write lock while it lives, as a program in the
+// middle of a write would.
+class StoreWriteLock final
+{
+public:
+    StoreWriteLock()
+    {
+        sqlite3_open(FreshStore::StorePath().toUtf8().constData(), &m_db);
+        m_held = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~StoreWriteLock()
+    {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+    StoreWriteLock(const StoreWriteLock&) = delete;
+    StoreWriteLock& operator=(const StoreWriteLock&) = delete;
+
+    bool Held() const { return m_held; }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_held = false;
+};
+
+QString StorageText()
+{
+    return WrittenListText(SampleStoragePath());
+}
+
+TEST(SecondStartTest, WhileTheFirstRunsItBringsTheFirstToTheFrontAndEnds)
+{
+    WriteStorageFile(SampleLines());
+    SpawnedProgram first(kProgram, {kEnglish});
+    ASSERT_TRUE(first.WaitUntilRunning());
+
+    // Even from a session with a runtime folder of its own.
+    const QString otherRuntime = TestHome::Path() + QStringLiteral("/other-runtime");
+    QDir().mkpath(otherRuntime);
+    for (const std::vector<std::string>& environment :
+         {std::vector<std::string>{kEnglish},
+          std::vector<std::string>{kEnglish, Entry("XDG_RUNTIME_DIR", otherRuntime)}}) {
+        SCOPED_TRACE(environment.back());
+        SpawnedProgram second(kProgram, environment);
+        ASSERT_TRUE(second.WaitForEnd());
+        EXPECT_TRUE(second.EndedNormally()) << "wait status " << second.Status();
+        EXPECT_FALSE(first.HasEnded());
+    }
+    first.Signal(SIGTERM);
+    ASSERT_TRUE(first.WaitForEnd());
+    EXPECT_TRUE(first.EndedNormally());
+}
+
+// Until the program waits in poll(): a later start does so while it waits
+// for the running program's answer.
+bool WaitUntilWaiting(SpawnedProgram& program)
+{
+    return ProgramProcess::WaitUntil(
+        [&program] { return program.HasEnded() || ProgramProcess::WaitsForEvents(program.Pid()); });
+}
+
+TEST(SecondStartTest, WhileTheFirstEndsItWaitsAndThenRuns)
+{
+    // The first ends at once, or its end waits for the registry store.
+    for (bool storeHeld : {false, true}) {
+        SCOPED_TRACE(storeHeld ? "store held" : "store free");
+        WriteStorageFile(SampleLines());
+        SpawnedProgram first(kProgram, {kEnglish});
+        ASSERT_TRUE(first.WaitUntilRunning());
+        std::unique_ptr<StoreWriteLock> store;
+        if (storeHeld) {
+            store = std::make_unique<StoreWriteLock>();
+            ASSERT_TRUE(store->Held());
+        }
+        first.Signal(SIGTERM);
+        if (storeHeld) {
+            // Its list saved, the first stamps the time in the store and waits there.
+            ASSERT_TRUE(ProgramProcess::WaitUntil([] { return StorageText().contains(kMilk); }));
+        }
+        QThread::msleep(50);
+        SpawnedProgram second(kProgram, {kEnglish});
+        if (storeHeld) {
+            ASSERT_TRUE(WaitUntilWaiting(second));
+            QThread::msleep(300);
+            EXPECT_FALSE(second.HasEnded()) << "wait status " << second.Status();
+            store.reset();
+        }
+        ASSERT_TRUE(first.WaitForEnd());
+        EXPECT_TRUE(first.EndedNormally());
+        EXPECT_TRUE(second.WaitUntilRunning()) << "wait status " << second.Status();
+        second.Signal(SIGTERM);
+        ASSERT_TRUE(second.WaitForEnd());
+        EXPECT_TRUE(second.EndedNormally());
+    }
+}
+
+QStringList BoxesTold(const QString& log)
+{
+    QFile file(log);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST(SecondStartTest, WhileTheFirstIsStoppedItSaysSoAndRuns)
+{
+    WriteStorageFile(SampleLines());
+    SpawnedProgram first(kProgram, {kEnglish});
+    ASSERT_TRUE(first.WaitUntilRunning());
+    first.Signal(SIGSTOP);
+
+    const QString log = TestHome::Path() + QStringLiteral("/boxes.txt");
+    SpawnedProgram second(kProgram,
+                          {kEnglish, Entry("LD_PRELOAD", QStringLiteral(BOX_ANSWERER)),
+                           Entry("PELMORA_TEST_BOX_LOG", log),
+                           "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS").toStdString() +
+                               ":verify_asan_link_order=0"});
+    EXPECT_TRUE(second.WaitUntilRunning()) << "wait status " << second.Status();
+    EXPECT_TRUE(ProgramProcess::WaitUntil([&log] { return !BoxesTold(log).isEmpty(); }));
+    EXPECT_EQ(BoxesTold(log),
+              QStringList{Resources::LoadString(StringIds::kOtherNotAnswering).arg(first.Pid())});
+    EXPECT_TRUE(second.WaitUntilRunning());
+    second.Signal(SIGTERM);
+    ASSERT_TRUE(second.WaitForEnd());
+    EXPECT_TRUE(second.EndedNormally());
+
+    first.Signal(SIGCONT);
+    first.Signal(SIGTERM);
+    ASSERT_TRUE(first.WaitForEnd());
+    EXPECT_TRUE(first.EndedNormally());
+}
 
 } // namespace
