@@ -34,6 +34,15 @@ std::string Entry(const char* name, const QString& value)
     return std::string(name) + '=' + value.toStdString();
 }
 
+// The entries that load `library` into the program; a sanitized build's
+// runtime need not come first for it.
+std::vector<std::string> Preloading(const char* library)
+{
+    return {std::string("LD_PRELOAD=") + library,
+            "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS").toStdString() +
+                ":verify_asan_link_order=0"};
+}
+
 // The program's texts in English, as the boxes are worded in the tests' locale.
 const std::string kEnglish = "LC_ALL=en_US.UTF-8";
 
@@ -63,16 +72,15 @@ class ClosedPipeTest : public ::testing::TestWithParam<PlatformCase>
 TEST_P(ClosedPipeTest, TheProgramRunsAndItsLastSaveFailsIntoARescueCopy)
 {
     std::unique_ptr<VirtualDisplay> display;
-    std::vector<std::string> environment = {
-        kEnglish, Entry("LD_PRELOAD", QStringLiteral(CLICK_INJECTOR)),
-        // A sanitized build's runtime need not come first for the injector.
-        "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS").toStdString() +
-            ":verify_asan_link_order=0"};
+    std::vector<std::string> environment = Preloading(CLICK_INJECTOR);
+    environment.push_back(kEnglish);
     if (GetParam().virtualDisplay) {
         display = std::make_unique<VirtualDisplay>();
         ASSERT_FALSE(display->Name().isEmpty()) << "Xvfb did not start";
         environment.push_back("QT_QPA_PLATFORM=xcb");
         environment.push_back(Entry("DISPLAY", display->Name()));
+        environment.push_back("LSAN_OPTIONS=" + qEnvironmentVariable("LSAN_OPTIONS").toStdString() +
+                              ":print_suppressions=0:suppressions=" LEAK_SUPPRESSIONS);
     }
     WriteStorageFile(SampleLines());
     const QPoint milk = FirstNameCentre(QStringLiteral("Milk"));
@@ -216,11 +224,10 @@ TEST(SecondStartTest, WhileTheFirstIsStoppedItSaysSoAndRuns)
     first.Signal(SIGSTOP);
 
     const QString log = TestHome::Path() + QStringLiteral("/boxes.txt");
-    SpawnedProgram second(kProgram,
-                          {kEnglish, Entry("LD_PRELOAD", QStringLiteral(BOX_ANSWERER)),
-                           Entry("PELMORA_TEST_BOX_LOG", log),
-                           "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS").toStdString() +
-                               ":verify_asan_link_order=0"});
+    std::vector<std::string> environment = Preloading(BOX_ANSWERER);
+    environment.push_back(kEnglish);
+    environment.push_back(Entry("PELMORA_TEST_BOX_LOG", log));
+    SpawnedProgram second(kProgram, environment);
     EXPECT_TRUE(second.WaitUntilRunning()) << "wait status " << second.Status();
     EXPECT_TRUE(ProgramProcess::WaitUntil([&log] { return !BoxesTold(log).isEmpty(); }));
     EXPECT_EQ(BoxesTold(log),
