@@ -5,11 +5,15 @@
 #include "ui/RunPelmora.h"
 
 #include "platform/DataPaths.h"
+#include "platform/MessageBox.h"
+#include "platform/ResourceModule.h"
+#include "storage/StringIds.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -122,10 +126,26 @@ std::optional<int> AnswerCommandLine(QCommandLineParser& parser, int argc, char*
     return std::nullopt;
 }
 
+// A later start knocked: the window comes to the front, unless there is none
+// yet or the program is ending; the later start then waits for it.
+bool BringWindowToFront()
+{
+    CPelmoraApp* app = CPelmoraApp::Instance();
+    CMainFrame* frame = app ? app->MainFrame() : nullptr;
+    if (!frame || frame->ListWindow().Data().IsExiting()) {
+        return false;
+    }
+    frame->BringToFront();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Standard error or output may be a pipe whose reader has gone: writing
+    // there must fail, not end the program before it has saved the list.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Pelmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("pelmora"));
@@ -147,15 +167,16 @@ int main(int argc, char* argv[])
     }
     QApplication::setWindowIcon(ProgramIcon());
 
-    CSingleInstance instance(
-        DataPaths::MapDevicePath(QStringLiteral("/My Documents/Pelmora.PLMA")));
-    if (!instance.Claim([] {
-            if (CPelmoraApp* app = CPelmoraApp::Instance(); app && app->MainFrame()) {
-                app->MainFrame()->BringToFront();
-            }
-        })) {
-        return instance.NotifyRunning() ? 0 : 1;
+    CSingleInstance instance(DataPaths::UserDataDir());
+    switch (instance.Start(BringWindowToFront)) {
+    case CSingleInstance::Outcome::Raised:
+        return 0;
+    case CSingleInstance::Outcome::NotAnswering:
+        return RunPelmora([pid = instance.HolderPid()] {
+            ShowMessage(Resources::LoadString(StringIds::kOtherNotAnswering).arg(pid));
+        });
+    case CSingleInstance::Outcome::First:
+        break;
     }
-
     return RunPelmora();
 }

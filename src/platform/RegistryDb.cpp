@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
-
 constexpr const char* kSchema = "BEGIN IMMEDIATE;"
                                 "CREATE TABLE IF NOT EXISTS keys("
                                 " id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -34,7 +32,8 @@ RegistryDb::OpenResult RegistryDb::Open(const QString& path, QString* error)
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     int result = opened;
     if (opened == SQLITE_OK) {
-        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        m_busyWait.Watch(path);
+        sqlite3_busy_handler(m_db, &StoreBusyWait::OnBusy, &m_busyWait);
         // Text is handled as UTF-16 throughout; this only takes effect on a new file.
         result = Execute("PRAGMA encoding = 'UTF-16le'");
     }

@@ -2,6 +2,7 @@
 
 #include "Registry.h"
 #include "SqlStatement.h"
+#include "StoreBusyWait.h"
 
 #include <QByteArray>
 #include <QString>
@@ -69,6 +70,7 @@ private:
     int Prepare();
 
     sqlite3* m_db = nullptr;
+    StoreBusyWait m_busyWait;
     SqlStatement m_dataVersion;
     SqlStatement m_selectKeys;
     SqlStatement m_insertKey;

@@ -46,4 +46,7 @@ inline constexpr uint32_t kReasonInputOutput = 64048;
 // "System error %1."
 inline constexpr uint32_t kReasonOther = 64049;
 
+// "Another Pelmora (process %1) is open on the same list but does not answer. ..."
+inline constexpr uint32_t kOtherNotAnswering = 64110;
+
 } // namespace StringIds

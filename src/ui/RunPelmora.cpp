@@ -28,7 +28,7 @@ void EndInOrder(CPelmoraApp& app)
 
 } // namespace
 
-int RunPelmora()
+int RunPelmora(const std::function<void()>& onceStarted)
 {
     InstallMessageBoxes();
     CPelmoraApp app;
@@ -38,6 +38,9 @@ int RunPelmora()
                      [&quit](QSessionManager&) { quit.Request(); });
 
     app.InitInstance();
+    if (onceStarted) {
+        onceStarted();
+    }
     const int result = quit.RunEventLoop();
     EndInOrder(app);
     return result;

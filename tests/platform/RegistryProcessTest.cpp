@@ -151,6 +151,53 @@ TEST_F(RegistryProcessTest, TwoWritersLoseNothing)
     EXPECT_TRUE(Store().QueryValue(common, "Second", nullptr, nullptr));
 }
 
+TEST_F(RegistryProcessTest, ManyWritersStartingTogetherLoseNothing)
+{
+    // Each commits after every key and begins the next write at once: a
+    // writer that loses the race for the lock may wait far longer than the
+    // store's standstill limit while the others go on writing.
+    const int writers = 16;
+    const uint32_t count = 800;
+    std::vector<std::unique_ptr<QProcess>> started;
+    for (int w = 0; w < writers; ++w) {
+        started.emplace_back(
+            StartWriter({QStringLiteral("W%1").arg(w), QString::number(count), "1", "together"}));
+    }
+    for (const std::unique_ptr<QProcess>& writer : started) {
+        ASSERT_TRUE(writer->canReadLine() || writer->waitForReadyRead(30000));
+        ASSERT_EQ(writer->readLine(), "ready\n");
+    }
+    for (const std::unique_ptr<QProcess>& writer : started) {
+        writer->write("go\n");
+    }
+    for (const std::unique_ptr<QProcess>& writer : started) {
+        writer->waitForBytesWritten(5000);
+    }
+    for (const std::unique_ptr<QProcess>& writer : started) {
+        ASSERT_TRUE(writer->waitForFinished(120000));
+        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+
+    // One Common key of each name, holding every writer's value.
+    Store().Commit();
+    HKEY common;
+    ASSERT_TRUE(Store().OpenKey(HKEY_LOCAL_MACHINE, "Common", &common));
+    EXPECT_EQ(Store().SubKeyCount(common), count);
+    for (uint32_t i = 0; i < count; ++i) {
+        HKEY key;
+        ASSERT_TRUE(Store().OpenKey(common, QStringLiteral("Key %1").arg(i), &key)) << i;
+        for (int w = 0; w < writers; ++w) {
+            QByteArray data;
+            ASSERT_TRUE(Store().QueryValue(key, QStringLiteral("W%1").arg(w), nullptr, &data))
+                << i << " " << w;
+            EXPECT_EQ(data, QByteArray(reinterpret_cast<const char*>(&i), 4));
+        }
+    }
+    for (int w = 0; w < writers; ++w) {
+        ExpectKeys(QStringLiteral("W%1").arg(w), count);
+    }
+}
+
 TEST_F(RegistryProcessTest, NormalExitCommitsWhatIsPending)
 {
     std::unique_ptr<QProcess> writer(StartWriter({"Pending", "25", "1", "exit-without-commit"}));

@@ -1,11 +1,14 @@
 #include "FreshStore.h"
 
+#include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "platform/RegistryStore.h"
+#include "platform/StoreBusyWait.h"
 #include "platform/ValueBlob.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QStringList>
@@ -13,6 +16,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -365,6 +371,73 @@ TEST_F(RegistryStoreTest, PicksUpWhatAnotherProcessCommitted)
     HKEY theirs;
     ASSERT_TRUE(Store().CreateChild(key, "Mine too", &theirs));
     EXPECT_EQ(SubKeys(Store(), key), QStringList{"Mine too"});
+}
+
+// Each look at the clock finds a second gone by, so that the store's wait
+// for a lock reaches its limit after a few tries.
+class SecondPerLook final
+{
+public:
+    SecondPerLook()
+    {
+        Clock::SetOverride({[this] { return m_now += 1000; }, {}});
+    }
+    ~SecondPerLook() { Clock::SetOverride({}); }
+    SecondPerLook(const SecondPerLook&) = delete;
+    SecondPerLook& operator=(const SecondPerLook&) = delete;
+
+    uint32_t Now() const { return m_now; }
+
+private:
+    uint32_t m_now = 0;
+};
+
+TEST_F(RegistryStoreTest, AWriteWaitsForTheLockAsLongAsAnotherProgramKeepsCommitting)
+{
+    HKEY key;
+    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Waiting", &key));
+    Store().Commit();
+    // Another program writing one row after another, back to back.
+    std::atomic<bool> locked = false;
+    std::thread other([&locked] {
+        OtherConnection connection;
+        const QElapsedTimer since = [] {
+            QElapsedTimer timer;
+            timer.start();
+            return timer;
+        }();
+        for (int n = 0; since.elapsed() < 400; ++n) {
+            connection.Exec("BEGIN IMMEDIATE");
+            locked = true;
+            connection.Exec(
+                QStringLiteral("INSERT INTO keys(parent, name, folded, vals) VALUES(1, 'Row %1', "
+                               "'row %1', x'')")
+                    .arg(n));
+            connection.Exec("COMMIT");
+        }
+    });
+    while (!locked) {
+        std::this_thread::yield();
+    }
+    const SecondPerLook clock;
+    EXPECT_TRUE(Store().SetValue(key, "v", RegType::Dword, Dword(1)));
+    other.join();
+    EXPECT_GT(clock.Now(), StoreBusyWait::kStandstillMs) << "the write did not wait";
+}
+
+TEST_F(RegistryStoreTest, AWriteGivesUpWhenTheStoreStandsStillUnderAnotherProgramsLock)
+{
+    HKEY key;
+    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Waiting", &key));
+    Store().Commit();
+    OtherConnection other;
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+    {
+        const SecondPerLook clock;
+        EXPECT_FALSE(Store().SetValue(key, "v", RegType::Dword, Dword(1)));
+    }
+    ASSERT_TRUE(other.Exec("ROLLBACK"));
+    EXPECT_TRUE(Store().SetValue(key, "v", RegType::Dword, Dword(1)));
 }
 
 TEST_F(RegistryStoreTest, DamagedFileIsMovedAsideAndTheUserTold)

@@ -1,18 +1,15 @@
-// Loaded into the program with LD_PRELOAD by a test: every message box that
-// comes up is written, one line each, to the file $PELMORA_TEST_BOX_LOG and
-// answered with its Yes button (its default button when it has none), as a
-// user would. The program itself is not changed.
-#include <QAbstractButton>
+// Loaded into the program with LD_PRELOAD by a test: every message box, as
+// soon as it shows, has its text added as one line to the file
+// $PELMORA_TEST_BOX_LOG and is answered with its Yes button, or its default
+// button when it has none, as a user would. The program itself is not changed.
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
-
-constexpr int kPollMs = 20;
 
 void Log(const QString& text)
 {
@@ -27,37 +24,35 @@ void Log(const QString& text)
 class BoxAnswerer final : public QObject
 {
 public:
-    explicit BoxAnswerer(QObject* parent) : QObject(parent)
-    {
-        connect(&m_poll, &QTimer::timeout, this, &BoxAnswerer::Poll);
-        m_poll.start(kPollMs);
-    }
+    using QObject::QObject;
 
-private:
-    void Poll()
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == m_answered) {
-            return;
+        auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
+        if (!box) {
+            return false;
         }
-        m_answered = box;
         Log(box->text());
-        QAbstractButton* answer = box->button(QMessageBox::Yes);
-        if (!answer) {
-            answer = box->defaultButton();
-        }
-        if (answer) {
-            QTimer::singleShot(0, answer, [answer] { answer->click(); });
-        }
+        QTimer::singleShot(0, box, [box] {
+            QAbstractButton* answer = box->button(QMessageBox::Yes);
+            if (!answer) {
+                answer = box->defaultButton();
+            }
+            if (answer) {
+                answer->click();
+            } else {
+                box->accept();
+            }
+        });
+        return false;
     }
-
-    QTimer m_poll;
-    QPointer<QMessageBox> m_answered;
 };
 
 void Install()
 {
-    new BoxAnswerer(QCoreApplication::instance());
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new BoxAnswerer(application));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ProgramProcess.h"
 #include "QtPrinters.h"
 #include "SampleList.h"
+#include "TestHome.h"
 #include "VirtualDisplay.h"
 
 #include "platform/RegistryStore.h"
@@ -303,22 +304,13 @@ TEST(DesktopTest, QuitSignalsArriveOnTheEventLoop)
     }
 }
 
-TEST(DesktopTest, OneProgramPerStorageFileAndLaterStartsKnock)
+TEST(DesktopTest, EachDataFolderHasItsOwnFirstProgram)
 {
-    int knocks = 0;
-    CSingleInstance first(QStringLiteral("/home/a/Documents/Pelmora.PLMA"));
-    ASSERT_TRUE(first.Claim([&knocks] { ++knocks; }));
-
-    CSingleInstance second(QStringLiteral("/home/a/Documents/Pelmora.PLMA"));
-    EXPECT_FALSE(second.Claim([] {}));
-    EXPECT_TRUE(second.NotifyRunning());
-    ASSERT_TRUE(WaitUntil([&] {
-        QCoreApplication::processEvents();
-        return knocks == 1;
-    }));
-
-    CSingleInstance other(QStringLiteral("/home/b/Documents/Pelmora.PLMA"));
-    EXPECT_TRUE(other.Claim([] {}));
+    const QString home = TestHome::Path();
+    CSingleInstance first(home + QStringLiteral("/a/Pelmora"));
+    EXPECT_EQ(first.Start([] { return true; }), CSingleInstance::Outcome::First);
+    CSingleInstance other(home + QStringLiteral("/b/Pelmora"));
+    EXPECT_EQ(other.Start([] { return true; }), CSingleInstance::Outcome::First);
 }
 
 } // namespace
