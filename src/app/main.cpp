@@ -132,7 +132,7 @@ bool BringWindowToFront()
 {
     CPelmoraApp* app = CPelmoraApp::Instance();
     CMainFrame* frame = app ? app->MainFrame() : nullptr;
-    if (!frame || frame->ListWindow().Data().IsExiting()) {
+    if (!frame || frame->ListWindow().IsEnding() || IsQuitting()) {
         return false;
     }
     frame->BringToFront();

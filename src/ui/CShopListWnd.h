@@ -80,6 +80,8 @@ public:
     // list is written, or kept in a rescue copy when that fails, and the
     // user told what happened. Only the first call saves.
     void SaveAtEnd();
+    // From the last save on: the program is ending.
+    bool IsEnding() const { return m_savedAtEnd; }
     // When the last run's last save failed, offers to import the rescue copy
     // it kept; asked once.
     void OfferRescueCopy();
