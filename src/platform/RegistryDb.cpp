@@ -1,6 +1,13 @@
 #include "RegistryDb.h"
 
+#include "Clock.h"
+
+#include <chrono>
+#include <thread>
+
 namespace {
+
+constexpr int kOpenRetryMs = 20;
 
 constexpr const char* kSchema = "BEGIN IMMEDIATE;"
                                 "CREATE TABLE IF NOT EXISTS keys("
@@ -23,6 +30,27 @@ RegistryDb::~RegistryDb()
 }
 
 RegistryDb::OpenResult RegistryDb::Open(const QString& path, QString* error)
+{
+    // Programs that open a new store at the same moment may each find the
+    // other in the way of turning its log on, which SQLite reports at once
+    // rather than waiting: the open is tried again while others make progress.
+    const uint32_t start = Clock::TickCount();
+    int result = OpenOnce(path);
+    while ((result & 0xFF) == SQLITE_BUSY &&
+           Clock::TickCount() - start < StoreBusyWait::kStandstillMs) {
+        Close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
+        result = OpenOnce(path);
+    }
+    if (result == SQLITE_OK) {
+        return OpenResult::Ok;
+    }
+    *error = m_db ? ErrorMessage() : QString::fromUtf8(sqlite3_errstr(result));
+    Close();
+    return IsDamage(result) ? OpenResult::Damaged : OpenResult::Failed;
+}
+
+int RegistryDb::OpenOnce(const QString& path)
 {
     Close();
     // The store is used by one thread at a time (its tree has no locks of its
@@ -49,12 +77,7 @@ RegistryDb::OpenResult RegistryDb::Open(const QString& path, QString* error)
     if (result == SQLITE_OK) {
         result = Prepare();
     }
-    if (result == SQLITE_OK) {
-        return OpenResult::Ok;
-    }
-    *error = m_db ? ErrorMessage() : QString::fromUtf8(sqlite3_errstr(result));
-    Close();
-    return IsDamage(result) ? OpenResult::Damaged : OpenResult::Failed;
+    return result;
 }
 
 void RegistryDb::OpenInMemory()

@@ -66,6 +66,8 @@ public:
     bool SetValues(int64_t key, const QByteArray& values);
 
 private:
+    // One try of Open: SQLite's result.
+    int OpenOnce(const QString& path);
     int Execute(const char* sql);
     int Prepare();
 

@@ -20,6 +20,7 @@ constexpr int kPausesMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
 
 void StoreBusyWait::Watch(const QString& storePath)
 {
+    m_storePath = QFile::encodeName(storePath);
     m_logPath = QFile::encodeName(storePath + QStringLiteral("-wal"));
 }
 
@@ -28,19 +29,26 @@ int StoreBusyWait::OnBusy(void* wait, int tries)
     return static_cast<StoreBusyWait*>(wait)->WaitAgain(tries) ? 1 : 0;
 }
 
-StoreBusyWait::LogState StoreBusyWait::ReadLogState() const
+StoreBusyWait::FileState StoreBusyWait::ReadFileState(const QByteArray& path)
 {
     struct stat status = {};
-    if (stat(m_logPath.constData(), &status) != 0) {
+    if (stat(path.constData(), &status) != 0) {
         return {};
     }
     return {status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
 }
 
+StoreBusyWait::StoreState StoreBusyWait::ReadStoreState() const
+{
+    return {ReadFileState(m_storePath), ReadFileState(m_logPath)};
+}
+
 bool StoreBusyWait::WaitAgain(int tries)
 {
-    // Every commit, of whichever program, writes to the log.
-    const LogState state = ReadLogState();
+    // Every commit, of whichever program, writes to the log; making the
+    // store and turning its log on, as programs opening it at once do,
+    // write to the store file itself.
+    const StoreState state = ReadStoreState();
     const uint32_t now = Clock::TickCount();
     if (tries == 0 || state != m_lastState) {
         m_lastState = state;

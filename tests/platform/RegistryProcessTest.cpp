@@ -175,7 +175,9 @@ TEST_F(RegistryProcessTest, ManyWritersStartingTogetherLoseNothing)
     }
     for (const std::unique_ptr<QProcess>& writer : started) {
         ASSERT_TRUE(writer->waitForFinished(120000));
-        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+        const std::string err = writer->readAllStandardError().toStdString();
+        EXPECT_EQ(writer->exitCode(), 0) << err;
+        EXPECT_EQ(err, "");
     }
 
     // One Common key of each name, holding every writer's value.

@@ -4,9 +4,9 @@
 // value <prefix> = i, for i from 0 to count - 1 (count 0: until killed), and
 // after every commit prints the number of keys written so far. Exits 1 when
 // a write fails. Together, it prints "ready" once the store is open and
-// starts writing when a line comes on standard input; its store then counts
-// time four times as fast, so that a wait of the store's standstill limit
-// takes a quarter of it.
+// starts writing when a line comes on standard input; its store's writes then
+// count time four times as fast, so that a wait of the store's standstill
+// limit takes a quarter of it.
 #include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "platform/RegistryStore.h"
@@ -70,11 +70,10 @@ int main(int argc, char* argv[])
     const char* mode = argc > 4 ? argv[4] : "";
     const bool commitAtExitOnly = std::strcmp(mode, "exit-without-commit") == 0;
     const bool together = std::strcmp(mode, "together") == 0;
-    if (together) {
-        Clock::SetOverride({FastTicks, {}});
-    }
     RegistryStore& store = RegistryStore::Instance();
     if (together) {
+        // The store is opened in real time, as every program opens it.
+        Clock::SetOverride({FastTicks, {}});
         WaitForTheStart();
     }
     for (uint32_t i = 0; count == 0 || i < count; ++i) {
