@@ -240,5 +240,6 @@ int main(int argc, char* argv[])
             ++failed;
         }
     }
+    Resources::FreeLanguageModule();
     return failed == 0 ? 0 : 1;
 }
