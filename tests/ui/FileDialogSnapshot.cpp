@@ -12,12 +12,14 @@
 #include "ui/MessageBoxes.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLocale>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <cstdio>
@@ -64,10 +66,14 @@ int main(int argc, char* argv[])
     CQvRegistry(HKEY_CURRENT_USER, QStringLiteral("Software\\Kestrune\\Pelmora"))
         .WriteDword(QStringLiteral("Language ID"), 0x040C);
     WriteStorageFile(FrenchSampleLines());
-    // Files of both letter cases, which the dialog's filter shows alike.
+    // Files of both letter cases, which the dialog's filter shows alike, all
+    // of one time, so that the picture is the same in every run.
     const QDir documents(QFileInfo(SampleStoragePath()).absolutePath());
+    const QDateTime fileTime(QDate(2026, 12, 22), QTime(9, 30), QTimeZone::utc());
     for (const char* name : {"Courses de la semaine.csv", "ANCIENNE LISTE.CSV", "Notes.txt"}) {
-        QFile(documents.filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly);
+        QFile file(documents.filePath(QString::fromUtf8(name)));
+        file.open(QIODevice::WriteOnly);
+        file.setFileTime(fileTime, QFileDevice::FileModificationTime);
     }
     InstallMessageBoxes();
 
