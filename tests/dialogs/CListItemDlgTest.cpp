@@ -1,4 +1,5 @@
 #include "FreshStore.h"
+#include "ModalDriver.h"
 
 #include "core/CQvRegistry.h"
 #include "dialogs/CListItemDlg.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -82,13 +82,10 @@ protected:
     // left open is cancelled.
     int Run(const std::function<void()>& drive)
     {
-        QTimer::singleShot(0, &Dialog(), [this, drive] {
+        const ModalDriver modal({[this, drive](QDialog& dialog) {
             drive();
-            if (Dialog().isVisible()) {
-                stillOpen = true;
-                Dialog().reject();
-            }
-        });
+            stillOpen = stillOpen || dialog.isVisible();
+        }});
         return Dialog().Run();
     }
 
@@ -252,8 +249,10 @@ TEST_F(CListItemDlgTest, FirstOpeningExplainsOnceAndSeedsTheDefaultCatalogue)
 
     messages.clear();
     CListItemDlg second;
-    QTimer::singleShot(0, &second, [&] { second.reject(); });
-    second.Run();
+    {
+        const ModalDriver cancel({[](QDialog&) {}});
+        second.Run();
+    }
     EXPECT_TRUE(messages.isEmpty());
     CQvRegistry items(HKEY_LOCAL_MACHINE, kItems);
     CQvString name;
@@ -478,14 +477,15 @@ TEST_F(CListItemDlgTest, TheInitialFocusSelectsAllOfItsText)
         edit.SetInitialFocus(control);
         QString selected;
         QWidget* focus = nullptr;
-        QTimer::singleShot(0, &edit, [&] {
-            focus = edit.focusWidget();
-            auto* combo = qobject_cast<QComboBox*>(focus);
-            auto* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
-            selected = line ? line->selectedText() : QString();
-            edit.reject();
-        });
-        edit.Run();
+        {
+            const ModalDriver modal({[&](QDialog&) {
+                focus = edit.focusWidget();
+                auto* combo = qobject_cast<QComboBox*>(focus);
+                auto* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
+                selected = line ? line->selectedText() : QString();
+            }});
+            edit.Run();
+        }
         EXPECT_EQ(selected, text) << control;
         QWidget* expected = DialogBuilder::Control(edit, control);
         EXPECT_EQ(focus, expected) << control;
@@ -614,12 +614,12 @@ TEST_F(CListItemDlgTest, OkKeepsTheShownPriceAndUnitOfAMemorizedNameAndCancelNot
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CListItemDlg run;
-        QTimer::singleShot(0, &run, [&] {
+        const ModalDriver modal({[&](QDialog&) {
             DialogBuilder::ControlAs<QComboBox>(run, 1010)->lineEdit()->setText(c.name);
             DialogBuilder::ControlAs<QComboBox>(run, 1012)->lineEdit()->setText(c.price);
             DialogBuilder::ControlAs<QComboBox>(run, 1011)->lineEdit()->setText(c.unit);
             c.confirm ? run.accept() : run.reject();
-        });
+        }});
         run.Run();
         EXPECT_EQ(ItemKey("Bananas").ReadDword("Price", 0), c.cents);
         EXPECT_EQ(ItemKey("Bananas").ReadString("Unit", nullptr).ToQString(), c.kept);
@@ -648,16 +648,13 @@ TEST_F(CListItemDlgTest, EnterConfirmsAndEscapeCancels)
     for (const auto& [key, result] : std::vector<std::pair<Qt::Key, int>>{
              {Qt::Key_Return, QDialog::Accepted}, {Qt::Key_Escape, QDialog::Rejected}}) {
         CListItemDlg run;
-        QTimer::singleShot(0, &run, [&, key = key] {
+        const ModalDriver modal({[&, key = key](QDialog&) {
             auto* name = DialogBuilder::ControlAs<QComboBox>(run, 1010);
             // An exact name in the field does not refill the values on Enter.
             name->lineEdit()->setText("Milk");
             DialogBuilder::ControlAs<QComboBox>(run, 1012)->lineEdit()->setText("2");
             QTest::keyClick(name->lineEdit(), key);
-            if (run.isVisible()) {
-                run.reject();
-            }
-        });
+        }});
         EXPECT_EQ(run.Run(), result);
         if (result == QDialog::Accepted) {
             EXPECT_EQ(run.Values().price, 2.0f);

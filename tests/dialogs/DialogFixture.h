@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FreshStore.h"
+#include "ModalDriver.h"
 
 #include "core/CQvRegistry.h"
 #include "dialogs/DialogBuilder.h"
@@ -12,7 +13,6 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -39,17 +39,10 @@ protected:
         FreshStore::TearDown();
     }
 
-    // Runs the dialog modally and calls `whileOpen` once it is open; a dialog
-    // still open afterwards is cancelled, so that no test waits for ever.
+    // Runs the dialog modally and calls `whileOpen` once it is open.
     static int RunOpen(QDialog& dialog, const std::function<void()>& whileOpen)
     {
-        QTimer::singleShot(0, &dialog, [&dialog, whileOpen] {
-            whileOpen();
-            if (dialog.isVisible()) {
-                dialog.reject();
-            }
-        });
-        return dialog.exec();
+        return ModalDriver::Exec(dialog, [whileOpen](QDialog&) { whileOpen(); });
     }
 
     template <class Widget> static Widget* Find(const QDialog& dialog, int id)

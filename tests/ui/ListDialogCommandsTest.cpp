@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ModalDriver.h"
 
 #include "dialogs/DialogBuilder.h"
 #include "storage/SubKeyNames.h"
@@ -10,7 +11,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -29,20 +29,9 @@ protected:
     // `whileOpen` act on it; a dialog left open is cancelled.
     void RunCommand(uint32_t id, const std::function<void(QDialog&)>& whileOpen)
     {
-        bool opened = false;
-        QTimer::singleShot(0, &Frame(), [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                return;
-            }
-            opened = true;
-            whileOpen(*dialog);
-            if (dialog->isVisible()) {
-                dialog->reject();
-            }
-        });
+        const ModalDriver modal({whileOpen});
         Frame().RouteCommand(id);
-        EXPECT_TRUE(opened) << "command " << id << " opened no dialog";
+        EXPECT_EQ(modal.Answered(), 1) << "command " << id << " opened no dialog";
     }
 
     static void Click(const QDialog& dialog, int id)

@@ -121,7 +121,7 @@ TEST_F(ListTapsTest, BesideAShortNameUpToTheNextColumnAClickTakesTheName)
     Click({name.left + 3, name.top + 2});
     Click({location.right - 3, location.top + 2});
     // The Shopping Tip dialog has no meta-object of its own.
-    EXPECT_EQ(dialogsCancelled, (QStringList{"CListItemDlg", "QDialog", "QDialog"}));
+    EXPECT_EQ(DialogsCancelled(), (QStringList{"CListItemDlg", "QDialog", "QDialog"}));
     Click({location.left + 1, location.top + 2});
     EXPECT_EQ(menus, 1);
     EXPECT_FALSE(milk.IsPurchased());
@@ -157,7 +157,7 @@ TEST_F(ListTapsTest, QuantityAndPriceTapsOpenTheItemAndChangeNothingThemselves)
     for (const CRect& cell : {milk.GetQuantityRect(), milk.GetPriceRect()}) {
         Click(Centre(cell));
     }
-    EXPECT_EQ(dialogsCancelled, (QStringList{"CListItemDlg", "CListItemDlg"}));
+    EXPECT_EQ(DialogsCancelled(), (QStringList{"CListItemDlg", "CListItemDlg"}));
     EXPECT_FALSE(milk.IsPurchased());
     EXPECT_FALSE(milk.IsCoupon());
     EXPECT_FLOAT_EQ(milk.GetQuantity(), 1.0f);
