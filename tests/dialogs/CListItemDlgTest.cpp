@@ -1,4 +1,5 @@
 #include "FreshStore.h"
+#include "MessageRecorder.h"
 #include "ModalDriver.h"
 
 #include "core/CQvRegistry.h"
@@ -40,10 +41,6 @@ protected:
     void SetUp() override
     {
         FreshStore::SetUp();
-        SetMessageHandler([this](const QString& text, MsgButtons) {
-            messages << text;
-            return MsgAnswer::Ok;
-        });
         // The explanation is shown once per catalogue; most tests are past it.
         CQvRegistry(HKEY_LOCAL_MACHINE, kItems).WriteDword("ExplainCategories", 1);
         // Made once the fresh store is in place: it holds catalogue keys open.
@@ -60,7 +57,6 @@ protected:
     void TearDown() override
     {
         m_dialog.reset();
-        SetMessageHandler({});
         FreshStore::TearDown();
     }
 
@@ -144,7 +140,7 @@ protected:
     static QString Text(uint32_t id) { return Resources::LoadString(id); }
 
     std::unique_ptr<CListItemDlg> m_dialog;
-    QStringList messages;
+    MessageRecorder boxes;
     bool stillOpen = false;
 };
 
@@ -243,17 +239,17 @@ TEST_F(CListItemDlgTest, FirstOpeningExplainsOnceAndSeedsTheDefaultCatalogue)
         names = Name()->count();
         units = Unit()->count();
     });
-    EXPECT_EQ(messages, QStringList{Text(65047)});
+    EXPECT_EQ(boxes.messages, QStringList{Text(65047)});
     EXPECT_EQ(names, 88);
     EXPECT_EQ(units, 11);
 
-    messages.clear();
+    boxes.messages.clear();
     CListItemDlg second;
     {
         const ModalDriver cancel({[](QDialog&) {}});
         second.Run();
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
     CQvRegistry items(HKEY_LOCAL_MACHINE, kItems);
     CQvString name;
     int keys = 0;
@@ -393,12 +389,12 @@ TEST_F(CListItemDlgTest, QuantityArrowsStepAndNeverGoBelowOne)
         Quantity()->setText("2");
         QTest::mouseClick(arrows->childAt(arrows->width() / 2, 1), Qt::LeftButton);
         EXPECT_EQ(Quantity()->text(), "3");
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(boxes.messages.isEmpty());
 
         // An unreadable quantity is asked for, then steps from its last value.
         Quantity()->setText("lots");
         Arrow(Qt::Key_Up);
-        EXPECT_EQ(messages, QStringList{Text(64010)});
+        EXPECT_EQ(boxes.messages, QStringList{Text(64010)});
         EXPECT_EQ(Quantity()->text(), "4");
     });
 }
@@ -441,7 +437,7 @@ TEST_F(CListItemDlgTest, OkRefusesWhatAListCannotHold)
             Set(Price(), "1");
             Quantity()->setText("1");
             Set(Unit(), "bag");
-            messages.clear();
+            boxes.messages.clear();
         };
         for (const auto& [what, enter, message, field] : refusals) {
             SCOPED_TRACE(what);
@@ -449,7 +445,7 @@ TEST_F(CListItemDlgTest, OkRefusesWhatAListCannotHold)
             enter();
             Ok();
             EXPECT_TRUE(Dialog().isVisible());
-            EXPECT_EQ(messages, QStringList{Text(message)});
+            EXPECT_EQ(boxes.messages, QStringList{Text(message)});
             EXPECT_EQ(Dialog().focusWidget(), field);
         }
         // The largest values, and a name of blanks, which adds nothing later.
@@ -458,7 +454,7 @@ TEST_F(CListItemDlgTest, OkRefusesWhatAListCannotHold)
         Quantity()->setText("1000");
         Set(Price(), "100000");
         Ok();
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(boxes.messages.isEmpty());
     });
     EXPECT_FALSE(stillOpen);
     EXPECT_EQ(Dialog().result(), QDialog::Accepted);
@@ -686,13 +682,13 @@ TEST_F(CListItemDlgTest, AnUnreadablePriceHoldsCompletionBackWithOneRequest)
     Run([&] {
         Set(Price(), "two");
         Type(Name(), "m");
-        EXPECT_EQ(messages, QStringList{Text(64010)});
+        EXPECT_EQ(boxes.messages, QStringList{Text(64010)});
         EXPECT_EQ(Name()->currentText(), "m");
         Set(Price(), "2");
         Type(Name(), "i");
         EXPECT_EQ(Name()->currentText(), "Milk");
         EXPECT_EQ(Price()->currentText(), "3.19");
-        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(boxes.messages.size(), 1);
     });
 }
 
@@ -764,7 +760,7 @@ TEST_F(CListItemDlgTest, NumberFieldsTakeAPointOrACommaInEitherLanguage)
             EXPECT_EQ(Dialog().Values().quantity, value);
         }
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
     Resources::FreeLanguageModule();
 }
 
@@ -815,7 +811,7 @@ TEST_F(CListItemDlgTest, ANameTypedIntoALabelIsPointedOutBeforeOkClosesWithoutAN
         QTest::keyClick(LabelEditor(), Qt::Key_Return);
         QCoreApplication::processEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(messages, QStringList{Text(64120).arg("Eggs")});
+        EXPECT_EQ(boxes.messages, QStringList{Text(64120).arg("Eggs")});
         ASSERT_TRUE(Dialog().isVisible());
         ASSERT_EQ(Dialog().focusWidget(), Name());
         // What is typed next is the name.

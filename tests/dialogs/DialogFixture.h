@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FreshStore.h"
+#include "MessageRecorder.h"
 #include "ModalDriver.h"
 
 #include "core/CQvRegistry.h"
@@ -24,17 +25,9 @@
 class DialogFixture : public FreshStore
 {
 protected:
-    void SetUp() override
-    {
-        FreshStore::SetUp();
-        SetMessageHandler([this](const QString& text, MsgButtons) {
-            messages << text;
-            return answer;
-        });
-    }
+    void SetUp() override { FreshStore::SetUp(); }
     void TearDown() override
     {
-        SetMessageHandler({});
         Resources::FreeLanguageModule();
         FreshStore::TearDown();
     }
@@ -89,6 +82,5 @@ protected:
         return labels;
     }
 
-    QStringList messages;
-    MsgAnswer answer = MsgAnswer::Ok;
+    MessageRecorder boxes;
 };

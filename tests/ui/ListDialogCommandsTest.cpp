@@ -153,10 +153,7 @@ TEST_F(ListDialogCommandsTest, DeleteMemorizedItemsSavesTheListBeforeAndTheCatal
           << QStringLiteral("\"Sugar\",\"\",0,1.50,0,0,\"+*(05)+\"");
     WriteStorageFile(lines);
     Start();
-    SetMessageHandler([this](const QString& text, MsgButtons) {
-        messages << text;
-        return MsgAnswer::Yes;
-    });
+    boxes.byDefault = MessageRecorder::Always(MsgAnswer::Yes);
     List().Data().ItemList().FindItem(QStringLiteral("Bread"))->SetPurchased(false);
     List().Data().ScheduleSave();
 
@@ -172,7 +169,7 @@ TEST_F(ListDialogCommandsTest, DeleteMemorizedItemsSavesTheListBeforeAndTheCatal
         Click(dialog, 1025);
         Click(dialog, DialogBuilder::kOkId);
     });
-    EXPECT_EQ(messages, QStringList{"2 items will be deleted.  Are you sure?\n"});
+    EXPECT_EQ(boxes.messages, QStringList{"2 items will be deleted.  Are you sure?\n"});
     const QString text = StorageText();
     EXPECT_FALSE(text.contains(QStringLiteral("Flour")));
     EXPECT_TRUE(text.contains(QStringLiteral("\"Sugar\"")));
@@ -187,7 +184,7 @@ TEST_F(ListDialogCommandsTest, DeletingEveryMemorizedItemReachesTheStorageFile)
     WriteStorageFile({QStringLiteral("\"Flour\",\"\",0,2.50,0,0,\"+*(05)+\""),
                       QStringLiteral("\"Sugar\",\"\",0,1.50,0,0,\"+*(05)+\"")});
     Start();
-    SetMessageHandler([](const QString&, MsgButtons) { return MsgAnswer::Yes; });
+    boxes.byDefault = MessageRecorder::Always(MsgAnswer::Yes);
     RunCommand(32788, [](QDialog& dialog) {
         auto* names = ControlAs<QListWidget>(dialog, 1032);
         Tap(names, QStringLiteral("Flour"));

@@ -139,7 +139,7 @@ TEST_F(ListItemCommandsTest, AddItemCancelledOrWithoutANameAddsNothing)
             NewCategory(dialog, QStringLiteral("Frozen"));
             EXPECT_EQ(Entry(dialog, QStringLiteral("Frozen"))->checkState(0), Qt::Checked);
             Set(dialog, 1010, QStringLiteral("  "));
-            messages.clear();
+            boxes.messages.clear();
             if (!confirm) {
                 Cancel(dialog);
                 return;
@@ -147,7 +147,7 @@ TEST_F(ListItemCommandsTest, AddItemCancelledOrWithoutANameAddsNothing)
             // OK says first that the category would go for want of a name.
             Ok(dialog);
             EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(messages, QStringList{Resources::LoadString(64120).arg("Frozen")});
+            EXPECT_EQ(boxes.messages, QStringList{Resources::LoadString(64120).arg("Frozen")});
             Entry(dialog, QStringLiteral("Frozen"))->setText(0, QString());
             Ok(dialog);
             EXPECT_FALSE(dialog.isVisible());
@@ -195,7 +195,7 @@ TEST_F(ListItemCommandsTest, AddItemRefusesAMergePastTheLargestQuantityWithAMess
     });
     AddItem();
     EXPECT_EQ(Item("Milk").GetQuantity(), 999.0f);
-    EXPECT_EQ(messages.last(), Resources::LoadString(64055).arg("2", "milk"));
+    EXPECT_EQ(boxes.messages.last(), Resources::LoadString(64055).arg("2", "milk"));
 }
 
 TEST_F(ListItemCommandsTest, AddItemWithPocketCooksNameGivesItsItemsTheTickedCategories)
@@ -245,7 +245,7 @@ TEST_F(ListItemCommandsTest, AnEmptyCatalogueOpensAddItemOnlyForChooseItems)
     });
     Frame().RouteCommand(32789);
     ASSERT_TRUE(Opened());
-    EXPECT_EQ(messages, QStringList{Resources::LoadString(65047)});
+    EXPECT_EQ(boxes.messages, QStringList{Resources::LoadString(65047)});
     ASSERT_EQ(List().Data().ItemList().GetCount(), 1);
     EXPECT_EQ(List().Data().ItemList().begin()->GetName(), QStringLiteral("Eggs"));
     EXPECT_NE(List().Data().SaveTimer(), 0u);
@@ -304,8 +304,8 @@ TEST_F(ListItemCommandsTest, AReloadWhileAnItemIsEditedWaitsForTheEdit)
     // Then the list is the other program's, and the edit is in the conflict copy.
     QCoreApplication::processEvents();
     EXPECT_EQ(List().Data().ItemList().GetCount(), 1);
-    ASSERT_FALSE(messages.isEmpty());
-    const QString copy = messages.last().section(QStringLiteral(" kept in "), 1).chopped(1);
+    ASSERT_FALSE(boxes.messages.isEmpty());
+    const QString copy = boxes.messages.last().section(QStringLiteral(" kept in "), 1).chopped(1);
     QFile file(copy);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << copy.toStdString();
     const QByteArray bytes = file.readAll();

@@ -442,16 +442,12 @@ TEST_F(ListReloadTest, ATapWhileAReloadShowsABoxReachesNoItemOfEitherList)
     // The file read again stops at its second line, and says so in a box.
     WriteStorageFile({QStringLiteral("\"Soup\",\"\",1,0.99,0,0,\"\""),
                       QStringLiteral("\"Salt\",\"\",5000,0.99,0,0,\"\"")});
-    int boxes = 0;
-    SetMessageHandler([&](const QString&, MsgButtons) {
-        ++boxes;
-        Click(milkName);
-        return MsgAnswer::Ok;
-    });
+    boxes.Clear();
+    boxes.whileShown = [&] { Click(milkName); };
     List().Data().ReloadList();
-    SetMessageHandler([](const QString&, MsgButtons) { return MsgAnswer::Ok; });
+    boxes.whileShown = nullptr;
 
-    ASSERT_EQ(boxes, 1);
+    ASSERT_EQ(boxes.messages.size(), 1);
     ASSERT_EQ(List().Data().ItemList().GetCount(), 1);
     CShopItem& soup = Item(QStringLiteral("Soup"));
     EXPECT_FALSE(soup.IsPurchased());

@@ -206,7 +206,7 @@ TEST_F(LookDialogCommandsTest, FontSizesOfAnyNumberStillDrawThePage)
         EXPECT_EQ(List().Data().Preferences().DescriptionSize(), c.stored);
         EXPECT_TRUE(PageIsUpToDate());
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 } // namespace
