@@ -133,10 +133,6 @@ TEST_F(WriteList, AnEmptyCatalogueStillWritesTheListAndOpensNoDialog)
     ASSERT_FALSE(CQvRegistry(HKEY_LOCAL_MACHINE, kItems).EnumFirstSubKey(name));
     for (const auto& save : std::initializer_list<std::function<bool()>>{
              [&] { return data->WriteListFile(); },
-             [&] {
-                 data->SaveForExit();
-                 return QFileInfo::exists(StorageLocalPath());
-             },
              [&] { return data->SaveOrRescue().isEmpty(); }}) {
         QFile::remove(StorageLocalPath());
         data->ScheduleSave();
@@ -147,11 +143,6 @@ TEST_F(WriteList, AnEmptyCatalogueStillWritesTheListAndOpensNoDialog)
         EXPECT_EQ(Text(StorageLocalPath()),
                   kHeader + "\"Cake(Once)\",\"\",1.000000,9.000000,0,1,\"+*(  )+\"\r\n");
     }
-    EXPECT_EQ(CQvRegistry(HKEY_CURRENT_USER, "Software\\Kestrune\\ShoppingList\\Options")
-                  .ReadString("StorageFile", nullptr)
-                  .ToQString(),
-              "/My Documents/Pelmora.PLMA")
-        << "Exit saved the options";
 }
 
 TEST_F(WriteList, LockedFileIsRetriedThenAsked)

@@ -2,6 +2,7 @@
 
 #include "platform/ResourceModule.h"
 #include "storage/CPreferences.h"
+#include "ui/CListLayout.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -228,6 +229,29 @@ TEST_F(ListCommandsTest, ChoosingShowsTheCatalogueGreyWithUnitPricesAndMarksItsT
     EXPECT_EQ(Frame().CommandState(32789).check, CCommandState::kUnchecked);
     EXPECT_EQ(button->grab().toImage(), plainButton);
     EXPECT_EQ(Ink(header), 0);
+}
+
+TEST_F(ListCommandsTest, WhileChoosingEveryEntryOfACategoryCounts)
+{
+    WriteStorageFile({QStringLiteral("\"Milk\",\"gal\",2,1.00,0,0,\"+*(03)+Dairy+\""),
+                      QStringLiteral("\"Cream\",\"\",0,1.00,0,0,\"+*(03)+Dairy+\""),
+                      QStringLiteral("\"Soap\",\"\",0,1.00,0,0,\"+*(12)+\"")});
+    Start();
+    struct Case
+    {
+        QString category;
+        int32_t off;
+        int32_t on;
+    };
+    const Case cases[] = {{"Dairy", 1, 2}, {"", 0, 1}, {"*", 1, 3}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CountInCategory(List().Source(), c.category), c.off) << c.category.toStdString();
+    }
+    Frame().RouteCommand(32789);
+    ASSERT_TRUE(Data().IsChoosing());
+    for (const Case& c : cases) {
+        EXPECT_EQ(CountInCategory(List().Source(), c.category), c.on) << c.category.toStdString();
+    }
 }
 
 TEST_F(ListCommandsTest, TheListWindowsCloseWritesTheListAndEmptiesIt)
