@@ -17,9 +17,9 @@
 class ModalStep final
 {
 public:
+    // Not explicit: steps are written as lambdas in a list.
     template <class Drive>
-    requires std::invocable<Drive&, QDialog&>
-    ModalStep(Drive drive) // NOLINT(google-explicit-constructor): steps are written as lambdas
+    requires std::invocable<Drive&, QDialog&> ModalStep(Drive drive)
         : m_run([drive = std::move(drive)](QDialog& dialog) mutable {
               drive(dialog);
               return true;
