@@ -7,6 +7,8 @@
 //       directly and committing.
 // Medians of several runs, in a temporary data folder. Run a RelWithDebInfo
 // build offscreen: QT_QPA_PLATFORM=offscreen bench_dialogs_deleteitems
+#include "TestHome.h"
+
 #include "core/CQvRegistry.h"
 #include "dialogs/CDeleteItemsDlg.h"
 #include "dialogs/DialogBuilder.h"
@@ -17,7 +19,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -161,8 +162,7 @@ double DeleteKeysDirectly(const std::vector<int>& indexes)
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir dataDir;
-    qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
+    const TestHome::Scoped home;
     QApplication app(argc, argv);
     SetMessageHandler([](const QString&, MsgButtons) { return MsgAnswer::Yes; });
 

@@ -9,7 +9,6 @@
 #include "ui/CPelmoraApp.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -72,8 +71,7 @@ BENCHMARK(BM_LanguageSwitchAgainstRender)
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    UseHome(home.path());
+    const TestHome::Scoped home;
     WriteBenchStorageFile(kListItems, 0);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

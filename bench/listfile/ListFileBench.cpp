@@ -8,17 +8,16 @@
 // Each figure is the best of five runs (import: one run per fresh store).
 // Every file lives in a temporary home. Run a RelWithDebInfo build.
 #include "NullHost.h"
+#include "TestHome.h"
 
 #include "core/CQvRegistry.h"
 #include "platform/RegistryStore.h"
 #include "storage/CShopListData.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -62,18 +61,6 @@ double CommitMs()
     return Ms(timer);
 }
 
-// A home of its own: the registry store and the documents folder.
-void UseHome(const QString& home)
-{
-    QDir(home).mkpath(QStringLiteral("Documents"));
-    QDir(home).mkpath(QStringLiteral(".config"));
-    qputenv("HOME", home.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home + "/.local/share").toLocal8Bit());
-    qputenv("XDG_DOCUMENTS_DIR", (home + "/Documents").toLocal8Bit());
-    RegistryStore::Shutdown();
-}
-
 void Fill(CShopListData& data, int listCount, int memorizedCount)
 {
     CQvRegistry items(HKEY_LOCAL_MACHINE, kItems);
@@ -113,8 +100,10 @@ struct Figures
 Figures Measure(int listCount, int memorizedCount)
 {
     Figures figures;
-    QTemporaryDir home;
-    UseHome(home.path());
+    const TestHome::Scoped home;
+    // The store of the home before is closed; the next use opens this one's.
+    RegistryStore::Shutdown();
+    const QString homePath = TestHome::Path();
     NullHost host;
     {
         CShopListData data(host);
@@ -140,12 +129,12 @@ Figures Measure(int listCount, int memorizedCount)
             }
         }
     }
-    const QString storageFile = home.path() + "/Documents/Pelmora.PLMA";
+    const QString storageFile = homePath + "/Documents/Pelmora.PLMA";
     figures.fileBytes = QFileInfo(storageFile).size();
 
-    QTemporaryDir emptyHome;
-    UseHome(emptyHome.path());
-    QFile::copy(storageFile, emptyHome.path() + "/Documents/Pelmora.PLMA");
+    const TestHome::Scoped emptyHome;
+    RegistryStore::Shutdown();
+    QFile::copy(storageFile, TestHome::Path() + "/Documents/Pelmora.PLMA");
     CShopListData data(host);
     RegistryStore::Instance().Commit();
     QElapsedTimer timer;

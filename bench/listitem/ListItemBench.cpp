@@ -4,6 +4,7 @@
 // with the repaint of the dialog.
 // Run a RelWithDebInfo build: bench_listitem
 #include "BenchData.h"
+#include "ModalDriver.h"
 
 #include "core/CQvRegistry.h"
 #include "dialogs/CListItemDlg.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -84,11 +84,10 @@ void RunUntilPainted(benchmark::State& state, QDialog& dialog, const std::functi
 {
     PaintCounter counter;
     dialog.installEventFilter(&counter);
-    QTimer::singleShot(0, &dialog, [&dialog] {
+    const ModalDriver modal({[](QDialog& shown) {
         QCoreApplication::processEvents();
-        dialog.repaint();
-        dialog.reject();
-    });
+        shown.repaint();
+    }});
     benchmark::DoNotOptimize(run());
     if (counter.paints == 0) {
         state.SkipWithError("the dialog was never painted");
@@ -179,8 +178,7 @@ BENCHMARK(BM_PlainSetText)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    UseHome(home.path());
+    const TestHome::Scoped home;
     QApplication application(argc, argv);
     SetMessageHandler([](const QString&, MsgButtons) { return MsgAnswer::Ok; });
     MemorizeNames();

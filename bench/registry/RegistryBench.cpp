@@ -5,6 +5,8 @@
 //   (c) opening the store file at start, in a fresh process, with the growth
 //       of its resident memory.
 // Every store lives in a temporary data folder. Run a RelWithDebInfo build.
+#include "TestHome.h"
+
 #include "core/CQvRegistry.h"
 #include "platform/RegistryStore.h"
 
@@ -12,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -112,12 +113,10 @@ struct OpenFigures
     long rssKb = 0;
 };
 
-OpenFigures OpenInFreshProcess(const QString& dataDir)
+// The child inherits the environment, and with it the current home.
+OpenFigures OpenInFreshProcess()
 {
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dataDir);
-    child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open")});
     child.waitForFinished(-1);
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
@@ -145,8 +144,7 @@ int main(int argc, char* argv[])
         double readMs = 1e9;
         OpenFigures open{1e9, 0};
         for (int run = 0; run < 3; ++run) {
-            QTemporaryDir dataDir;
-            qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
+            const TestHome::Scoped home;
             RegistryStore::Shutdown();
             createMs = std::min(createMs, CreateItems(count));
             ReadItems(count); // the first walk sorts the Items key once
@@ -155,7 +153,7 @@ int main(int argc, char* argv[])
             }
             RegistryStore::Shutdown();
             for (int opening = 0; opening < 3; ++opening) {
-                const OpenFigures figures = OpenInFreshProcess(dataDir.path());
+                const OpenFigures figures = OpenInFreshProcess();
                 if (figures.ms < open.ms) {
                     open = figures;
                 }

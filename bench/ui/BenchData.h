@@ -1,31 +1,11 @@
 #pragma once
 
+#include "TestHome.h"
+
 #include "platform/DataPaths.h"
 
-#include <QDir>
 #include <QFile>
 #include <QString>
-
-#include <cstdlib>
-
-// A home of its own for a benchmark: HOME and the XDG folders in `root`.
-inline void UseHome(const QString& root)
-{
-    for (const char* sub : {".local/share", ".config", "Documents", "share", "runtime"}) {
-        QDir(root).mkpath(QString::fromLatin1(sub));
-    }
-    QFile::setPermissions(root + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const auto set = [&root](const char* name, const char* sub) {
-        setenv(name, (root + QString::fromLatin1(sub)).toLocal8Bit().constData(), 1);
-    };
-    set("HOME", "");
-    set("XDG_DATA_HOME", "/.local/share");
-    set("XDG_CONFIG_HOME", "/.config");
-    set("XDG_DATA_DIRS", "/share");
-    set("XDG_DOCUMENTS_DIR", "/Documents");
-    set("XDG_RUNTIME_DIR", "/runtime");
-}
 
 // The storage file with `listItems` items on the list (every fifth purchased,
 // every seventh with a coupon, categories and locations) and `memorized`

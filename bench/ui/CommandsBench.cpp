@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -64,8 +63,7 @@ void Row(const char* what, double ms, double baseline, double goal)
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    UseHome(home.path());
+    const TestHome::Scoped home;
     WriteBenchStorageFile(kListItems, kMemorized);
     QApplication application(argc, argv);
 

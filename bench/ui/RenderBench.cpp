@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QPaintEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -172,8 +171,7 @@ private:
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    UseHome(home.path());
+    const TestHome::Scoped home;
     WriteBenchStorageFile(kListItems, kMemorized);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

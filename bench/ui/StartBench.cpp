@@ -46,7 +46,7 @@ void Fail(const char* what)
 // frame. What the program says on standard error is shown only when it fails.
 double StartMs(const char* program, const QString& home, const QTemporaryDir& work)
 {
-    UseHome(home);
+    TestHome::Use(home);
     const QString stampFile = work.filePath(QStringLiteral("stamp"));
     const QByteArray errorFile = work.filePath(QStringLiteral("stderr")).toLocal8Bit();
     QFile::remove(stampFile);
@@ -106,9 +106,9 @@ int main()
     // One home with the large list, one with a list of a single item.
     QTemporaryDir large;
     QTemporaryDir small;
-    UseHome(small.path());
+    TestHome::Use(small.path());
     WriteBenchStorageFile(1, 0);
-    UseHome(large.path());
+    TestHome::Use(large.path());
     WriteBenchStorageFile(kListItems, kMemorized);
 
     Figure cold;

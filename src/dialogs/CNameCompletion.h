@@ -40,8 +40,6 @@ public:
     // `selected` is the entry the list shows as selected, -1 for none.
     After TextChanged(const QString& text, int selected, const CNameList& names) const;
 
-    bool IsCompleting() const { return m_completing; }
-
 private:
     QString m_previousText;
     bool m_completing = false;

@@ -17,8 +17,6 @@ public:
     CAdoConnection(const CAdoConnection&) = delete;
     CAdoConnection& operator=(const CAdoConnection&) = delete;
 
-    // The path of the database file.
-    const CQvString& ConnectionText() const { return m_connectionText; }
     // The open database, opened now when it is not yet open for that use;
     // nullptr when the file cannot be opened.
     sqlite3* Database(bool writable);

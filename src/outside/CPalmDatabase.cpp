@@ -95,8 +95,6 @@ bool CPalmDatabase::ParseRecordDatabase(const uint8_t* bytes, uint32_t length)
     m_modificationDate = PalmDate(Unsigned32(bytes + 40));
     m_lastBackupDate = PalmDate(Unsigned32(bytes + 44));
     m_modificationNumber = Unsigned32(bytes + 48);
-    m_appInfo = InFileOrder(bytes + 52);
-    m_sortInfo = InFileOrder(bytes + 56);
     m_type = InFileOrder(bytes + 60);
     m_creator = InFileOrder(bytes + 64);
     m_uniqueIdSeed = Unsigned32(bytes + 68);

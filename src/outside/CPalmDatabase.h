@@ -45,9 +45,7 @@ public:
     const QDateTime& GetModificationDate() const { return m_modificationDate; }
     const QDateTime& GetLastBackupDate() const { return m_lastBackupDate; }
     uint32_t GetModificationNumber() const { return m_modificationNumber; }
-    // These four hold their bytes in file order.
-    uint32_t GetAppInfo() const { return m_appInfo; }
-    uint32_t GetSortInfo() const { return m_sortInfo; }
+    // These two hold their bytes in file order.
     uint32_t GetType() const { return m_type; }
     uint32_t GetCreator() const { return m_creator; }
     uint32_t GetUniqueIdSeed() const { return m_uniqueIdSeed; }
@@ -64,8 +62,6 @@ private:
     QDateTime m_modificationDate;
     QDateTime m_lastBackupDate;
     uint32_t m_modificationNumber = 0;
-    uint32_t m_appInfo = 0;
-    uint32_t m_sortInfo = 0;
     uint32_t m_type = 0;
     uint32_t m_creator = 0;
     uint32_t m_uniqueIdSeed = 0;

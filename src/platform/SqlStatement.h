@@ -20,7 +20,6 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
     ~SqlStatement();
 
-    bool IsValid() const { return m_stmt != nullptr; }
     // The result of preparing, then of the latest Step().
     int Result() const { return m_result; }
 

@@ -34,8 +34,6 @@ public:
 
     explicit CNamedList(const QString& listName);
 
-    const QString& ListName() const { return m_listName; }
-
     // Sorted ignoring letter case; the list's key is created when missing.
     QStringList Names() const;
     // Whether `name` may join the list.

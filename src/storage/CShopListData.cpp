@@ -48,12 +48,6 @@ void CShopListData::Export(const QString& path, ListFileEncoding encoding)
     WriteListFile(&path, encoding);
 }
 
-void CShopListData::SaveForExit()
-{
-    WriteListFile();
-    m_preferences.SaveOptions();
-}
-
 void CShopListData::SaveForClose()
 {
     WriteListFile();

@@ -109,8 +109,6 @@ public:
     // Removes every entry of quantity 0, also those there before the mode,
     // and sorts the list.
     void LeaveChoosing();
-    // Entries of the category with a quantity above 0; while choosing, every entry.
-    int CountInCategory(const QString& category) const;
 
     // ---- Pocket Cook ----
 
@@ -161,8 +159,6 @@ public:
     // After another program replaced the storage file: the list is read from
     // it anew. Changes not yet saved are first kept in a conflict copy.
     void ReloadList();
-    // The Exit command's save: writes the list and the option preferences.
-    void SaveForExit();
     // The list window's close: writes the list and empties it.
     void SaveForClose();
     // The last save before the program ends: writes the storage file, and

@@ -13,11 +13,6 @@ void CStorageWatch::Start()
     m_timer.start();
 }
 
-void CStorageWatch::Stop()
-{
-    m_timer.stop();
-}
-
 void CStorageWatch::Tick()
 {
     if (StorageFile::CheckForChange() && m_onChanged) {

@@ -20,7 +20,6 @@ public:
     // Checks more often (kPeriodMs unless set).
     void SetPeriod(int milliseconds) { m_timer.setInterval(milliseconds); }
     void Start();
-    void Stop();
     bool IsRunning() const { return m_timer.isActive(); }
     // One tick of the watch.
     void Tick();

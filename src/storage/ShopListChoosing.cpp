@@ -87,14 +87,3 @@ void CShopListData::LeaveChoosing()
     m_choosing = false;
     SortItems();
 }
-
-int CShopListData::CountInCategory(const QString& category) const
-{
-    int count = 0;
-    for (const CShopItem& item : m_itemList) {
-        if (item.IsInCategory(category) && (m_choosing || item.GetQuantity() > 0.0f)) {
-            ++count;
-        }
-    }
-    return count;
-}

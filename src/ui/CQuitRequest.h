@@ -19,7 +19,6 @@ public:
     Q_DISABLE_COPY_MOVE(CQuitRequest)
 
     void Request();
-    bool IsRequested() const { return m_requested; }
     // The main event loop, once start-up is over; when quitting was asked for
     // during start-up, the main window closes at once instead.
     int RunEventLoop();

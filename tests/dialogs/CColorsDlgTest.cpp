@@ -113,11 +113,11 @@ TEST_F(CColorsDlgTest, TypedComponentsApplyAtOnceAndBadOnesAreRefusedOrLimited)
     Open();
     TypeOver(Field(kGreen), QStringLiteral("10"));
     EXPECT_EQ(preferences.BackgroundColor(), Rgb(192, 10, 192));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
 
     // 300 is taken, then limited to 255.
     TypeOver(Field(kRed), QStringLiteral("300"));
-    EXPECT_EQ(messages, QStringList{kBetween});
+    EXPECT_EQ(boxes.messages, QStringList{kBetween});
     EXPECT_EQ(Shown(), (QStringList{"255", "10", "192"}));
     EXPECT_EQ(preferences.BackgroundColor(), Rgb(255, 10, 192));
     EXPECT_EQ(preferences.BackgroundShade(), Rgb(191, 191, 191));
@@ -143,9 +143,9 @@ TEST_F(CColorsDlgTest, TypedComponentsApplyAtOnceAndBadOnesAreRefusedOrLimited)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pasted);
-        messages.clear();
+        boxes.messages.clear();
         PasteOver(Field(kBlue), QString::fromLatin1(c.pasted));
-        EXPECT_EQ(messages, c.message ? QStringList{*c.message} : QStringList());
+        EXPECT_EQ(boxes.messages, c.message ? QStringList{*c.message} : QStringList());
         EXPECT_EQ(Field(kBlue).text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(preferences.BackgroundColor(), c.stored);
     }
@@ -178,7 +178,7 @@ TEST_F(CColorsDlgTest, TheKeyboardChoosesASettingAndTypesItsComponents)
     EXPECT_EQ(preferences.PaperColor(), Rgb(128, 240, 200));
     EXPECT_EQ(preferences.QtyColor(), Rgb(0, 0, 0));
     EXPECT_EQ(preferences.BackgroundColor(), Rgb(192, 192, 192));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 TEST_F(CColorsDlgTest, ADragShowsTheColoursUnderItAndAppliesOnlyWhenTheMouseIsLifted)
@@ -213,7 +213,7 @@ TEST_F(CColorsDlgTest, ADragShowsTheColoursUnderItAndAppliesOnlyWhenTheMouseIsLi
     EXPECT_EQ(preferences.BackgroundColor(), Rgb(192, 192, 192));
     Release(*dialog, outside);
     EXPECT_EQ(preferences.BackgroundColor(), ColorSettings::Join(b));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 TEST_F(CColorsDlgTest, LiftingTheMouseOnTheDialogsSurfaceAppliesTheShownComponentsAgain)

@@ -53,9 +53,9 @@ TEST_F(CDeleteItemsDlgTest, ListsEveryMemorizedItemSortedIgnoringCase)
 TEST_F(CDeleteItemsDlgTest, NothingSelectedAsksNothingAndDeletesNothing)
 {
     CDeleteItemsDlg dialog;
-    answer = MsgAnswer::Yes;
+    boxes.byDefault = MessageRecorder::Always(MsgAnswer::Yes);
     RunOpen(dialog, [&dialog] { Click(dialog, kDelete); });
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
     EXPECT_EQ(KeyNames(QStringLiteral("Items")).size(), 5);
 }
 
@@ -64,16 +64,16 @@ TEST_F(CDeleteItemsDlgTest, ThreeSelectedAreKeptOnNoAndDeletedOnYes)
     CDeleteItemsDlg dialog;
     RunOpen(dialog, [&] {
         Tap(dialog, {"Milk", "apples", "Eggs"});
-        answer = MsgAnswer::No;
+        boxes.byDefault = MessageRecorder::Always(MsgAnswer::No);
         Click(dialog, kDelete);
-        EXPECT_EQ(messages,
+        EXPECT_EQ(boxes.messages,
                   QStringList{QStringLiteral("3 items will be deleted.  Are you sure?\n")});
         EXPECT_EQ(Selected(dialog), (QStringList{"Eggs", "Milk", "apples"}));
         EXPECT_EQ(KeyNames(QStringLiteral("Items")).size(), 5);
 
-        answer = MsgAnswer::Yes;
+        boxes.byDefault = MessageRecorder::Always(MsgAnswer::Yes);
         Click(dialog, kDelete);
-        EXPECT_EQ(messages.size(), 2);
+        EXPECT_EQ(boxes.messages.size(), 2);
         EXPECT_EQ(Labels(*Find<QListWidget>(dialog, kList)), (QStringList{"Bread", "cheese"}));
         EXPECT_TRUE(Selected(dialog).isEmpty());
     });
@@ -86,9 +86,9 @@ TEST_F(CDeleteItemsDlgTest, ATapOnASelectedNameSelectsItNoLonger)
     RunOpen(dialog, [&] {
         Tap(dialog, {"Bread", "cheese", "Bread"});
         EXPECT_EQ(Selected(dialog), QStringList{"cheese"});
-        answer = MsgAnswer::Yes;
+        boxes.byDefault = MessageRecorder::Always(MsgAnswer::Yes);
         Click(dialog, kDelete);
-        EXPECT_EQ(messages,
+        EXPECT_EQ(boxes.messages,
                   QStringList{QStringLiteral("1 items will be deleted.  Are you sure?\n")});
     });
     EXPECT_EQ(KeyNames(QStringLiteral("Items")), (QStringList{"apples", "Bread", "Eggs", "Milk"}));

@@ -104,7 +104,7 @@ TEST_F(CFontsDlgTest, EachSettingShowsItsOwnFontAndAChoiceAppliesAtOnce)
     EXPECT_EQ(preferences.HeaderSize(), 125);
     EXPECT_EQ(preferences.HeaderFont(), QStringLiteral("tahoma"));
     EXPECT_EQ(preferences.DescriptionFont(), QStringLiteral("DejaVu Sans"));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 TEST_F(CFontsDlgTest, TypedSizesAreStoredInTenthsAsTypedWithoutAWord)
@@ -131,7 +131,7 @@ TEST_F(CFontsDlgTest, TypedSizesAreStoredInTenthsAsTypedWithoutAWord)
         EXPECT_EQ(preferences.DescriptionSize(), c.stored);
         EXPECT_EQ(field.text(), QString::fromLatin1(c.pasted));
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
 
     // A size the list lacks is shown in the field.
     preferences.SetQtyFont(QStringLiteral("Tahoma"), 160);

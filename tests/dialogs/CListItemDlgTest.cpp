@@ -1,4 +1,6 @@
 #include "FreshStore.h"
+#include "MessageRecorder.h"
+#include "ModalDriver.h"
 
 #include "core/CQvRegistry.h"
 #include "dialogs/CListItemDlg.h"
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -40,10 +41,6 @@ protected:
     void SetUp() override
     {
         FreshStore::SetUp();
-        SetMessageHandler([this](const QString& text, MsgButtons) {
-            messages << text;
-            return MsgAnswer::Ok;
-        });
         // The explanation is shown once per catalogue; most tests are past it.
         CQvRegistry(HKEY_LOCAL_MACHINE, kItems).WriteDword("ExplainCategories", 1);
         // Made once the fresh store is in place: it holds catalogue keys open.
@@ -60,7 +57,6 @@ protected:
     void TearDown() override
     {
         m_dialog.reset();
-        SetMessageHandler({});
         FreshStore::TearDown();
     }
 
@@ -82,13 +78,10 @@ protected:
     // left open is cancelled.
     int Run(const std::function<void()>& drive)
     {
-        QTimer::singleShot(0, &Dialog(), [this, drive] {
+        const ModalDriver modal({[this, drive](QDialog& dialog) {
             drive();
-            if (Dialog().isVisible()) {
-                stillOpen = true;
-                Dialog().reject();
-            }
-        });
+            stillOpen = stillOpen || dialog.isVisible();
+        }});
         return Dialog().Run();
     }
 
@@ -147,7 +140,7 @@ protected:
     static QString Text(uint32_t id) { return Resources::LoadString(id); }
 
     std::unique_ptr<CListItemDlg> m_dialog;
-    QStringList messages;
+    MessageRecorder boxes;
     bool stillOpen = false;
 };
 
@@ -246,15 +239,17 @@ TEST_F(CListItemDlgTest, FirstOpeningExplainsOnceAndSeedsTheDefaultCatalogue)
         names = Name()->count();
         units = Unit()->count();
     });
-    EXPECT_EQ(messages, QStringList{Text(65047)});
+    EXPECT_EQ(boxes.messages, QStringList{Text(65047)});
     EXPECT_EQ(names, 88);
     EXPECT_EQ(units, 11);
 
-    messages.clear();
+    boxes.messages.clear();
     CListItemDlg second;
-    QTimer::singleShot(0, &second, [&] { second.reject(); });
-    second.Run();
-    EXPECT_TRUE(messages.isEmpty());
+    {
+        const ModalDriver cancel({[](QDialog&) {}});
+        second.Run();
+    }
+    EXPECT_TRUE(boxes.messages.isEmpty());
     CQvRegistry items(HKEY_LOCAL_MACHINE, kItems);
     CQvString name;
     int keys = 0;
@@ -394,12 +389,12 @@ TEST_F(CListItemDlgTest, QuantityArrowsStepAndNeverGoBelowOne)
         Quantity()->setText("2");
         QTest::mouseClick(arrows->childAt(arrows->width() / 2, 1), Qt::LeftButton);
         EXPECT_EQ(Quantity()->text(), "3");
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(boxes.messages.isEmpty());
 
         // An unreadable quantity is asked for, then steps from its last value.
         Quantity()->setText("lots");
         Arrow(Qt::Key_Up);
-        EXPECT_EQ(messages, QStringList{Text(64010)});
+        EXPECT_EQ(boxes.messages, QStringList{Text(64010)});
         EXPECT_EQ(Quantity()->text(), "4");
     });
 }
@@ -442,7 +437,7 @@ TEST_F(CListItemDlgTest, OkRefusesWhatAListCannotHold)
             Set(Price(), "1");
             Quantity()->setText("1");
             Set(Unit(), "bag");
-            messages.clear();
+            boxes.messages.clear();
         };
         for (const auto& [what, enter, message, field] : refusals) {
             SCOPED_TRACE(what);
@@ -450,7 +445,7 @@ TEST_F(CListItemDlgTest, OkRefusesWhatAListCannotHold)
             enter();
             Ok();
             EXPECT_TRUE(Dialog().isVisible());
-            EXPECT_EQ(messages, QStringList{Text(message)});
+            EXPECT_EQ(boxes.messages, QStringList{Text(message)});
             EXPECT_EQ(Dialog().focusWidget(), field);
         }
         // The largest values, and a name of blanks, which adds nothing later.
@@ -459,7 +454,7 @@ TEST_F(CListItemDlgTest, OkRefusesWhatAListCannotHold)
         Quantity()->setText("1000");
         Set(Price(), "100000");
         Ok();
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(boxes.messages.isEmpty());
     });
     EXPECT_FALSE(stillOpen);
     EXPECT_EQ(Dialog().result(), QDialog::Accepted);
@@ -478,14 +473,15 @@ TEST_F(CListItemDlgTest, TheInitialFocusSelectsAllOfItsText)
         edit.SetInitialFocus(control);
         QString selected;
         QWidget* focus = nullptr;
-        QTimer::singleShot(0, &edit, [&] {
-            focus = edit.focusWidget();
-            auto* combo = qobject_cast<QComboBox*>(focus);
-            auto* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
-            selected = line ? line->selectedText() : QString();
-            edit.reject();
-        });
-        edit.Run();
+        {
+            const ModalDriver modal({[&](QDialog&) {
+                focus = edit.focusWidget();
+                auto* combo = qobject_cast<QComboBox*>(focus);
+                auto* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
+                selected = line ? line->selectedText() : QString();
+            }});
+            edit.Run();
+        }
         EXPECT_EQ(selected, text) << control;
         QWidget* expected = DialogBuilder::Control(edit, control);
         EXPECT_EQ(focus, expected) << control;
@@ -614,12 +610,12 @@ TEST_F(CListItemDlgTest, OkKeepsTheShownPriceAndUnitOfAMemorizedNameAndCancelNot
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CListItemDlg run;
-        QTimer::singleShot(0, &run, [&] {
+        const ModalDriver modal({[&](QDialog&) {
             DialogBuilder::ControlAs<QComboBox>(run, 1010)->lineEdit()->setText(c.name);
             DialogBuilder::ControlAs<QComboBox>(run, 1012)->lineEdit()->setText(c.price);
             DialogBuilder::ControlAs<QComboBox>(run, 1011)->lineEdit()->setText(c.unit);
             c.confirm ? run.accept() : run.reject();
-        });
+        }});
         run.Run();
         EXPECT_EQ(ItemKey("Bananas").ReadDword("Price", 0), c.cents);
         EXPECT_EQ(ItemKey("Bananas").ReadString("Unit", nullptr).ToQString(), c.kept);
@@ -648,16 +644,13 @@ TEST_F(CListItemDlgTest, EnterConfirmsAndEscapeCancels)
     for (const auto& [key, result] : std::vector<std::pair<Qt::Key, int>>{
              {Qt::Key_Return, QDialog::Accepted}, {Qt::Key_Escape, QDialog::Rejected}}) {
         CListItemDlg run;
-        QTimer::singleShot(0, &run, [&, key = key] {
+        const ModalDriver modal({[&, key = key](QDialog&) {
             auto* name = DialogBuilder::ControlAs<QComboBox>(run, 1010);
             // An exact name in the field does not refill the values on Enter.
             name->lineEdit()->setText("Milk");
             DialogBuilder::ControlAs<QComboBox>(run, 1012)->lineEdit()->setText("2");
             QTest::keyClick(name->lineEdit(), key);
-            if (run.isVisible()) {
-                run.reject();
-            }
-        });
+        }});
         EXPECT_EQ(run.Run(), result);
         if (result == QDialog::Accepted) {
             EXPECT_EQ(run.Values().price, 2.0f);
@@ -689,13 +682,13 @@ TEST_F(CListItemDlgTest, AnUnreadablePriceHoldsCompletionBackWithOneRequest)
     Run([&] {
         Set(Price(), "two");
         Type(Name(), "m");
-        EXPECT_EQ(messages, QStringList{Text(64010)});
+        EXPECT_EQ(boxes.messages, QStringList{Text(64010)});
         EXPECT_EQ(Name()->currentText(), "m");
         Set(Price(), "2");
         Type(Name(), "i");
         EXPECT_EQ(Name()->currentText(), "Milk");
         EXPECT_EQ(Price()->currentText(), "3.19");
-        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(boxes.messages.size(), 1);
     });
 }
 
@@ -767,7 +760,7 @@ TEST_F(CListItemDlgTest, NumberFieldsTakeAPointOrACommaInEitherLanguage)
             EXPECT_EQ(Dialog().Values().quantity, value);
         }
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
     Resources::FreeLanguageModule();
 }
 
@@ -818,7 +811,7 @@ TEST_F(CListItemDlgTest, ANameTypedIntoALabelIsPointedOutBeforeOkClosesWithoutAN
         QTest::keyClick(LabelEditor(), Qt::Key_Return);
         QCoreApplication::processEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(messages, QStringList{Text(64120).arg("Eggs")});
+        EXPECT_EQ(boxes.messages, QStringList{Text(64120).arg("Eggs")});
         ASSERT_TRUE(Dialog().isVisible());
         ASSERT_EQ(Dialog().focusWidget(), Name());
         // What is typed next is the name.

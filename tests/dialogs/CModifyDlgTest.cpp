@@ -100,7 +100,7 @@ TEST_F(CModifyDlgTest, DeleteRemovesTheSelectedNameWithoutAskingAndNothingWithou
         Select(dialog, QStringLiteral("Deli"));
         Click(dialog, kDelete);
         EXPECT_EQ(Labels(*Find<QTreeWidget>(dialog, kTree)), QStringList{"Bakery"});
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(boxes.messages.isEmpty());
     });
     EXPECT_EQ(KeyNames(QStringLiteral("Locations")), QStringList{"Bakery"});
 }
@@ -126,7 +126,7 @@ TEST_F(CModifyDlgTest, WithoutAListNameTheValuesCannotBeLoadedAndTheDialogCloses
     const int result = RunEditor(QString(), [&opened](CModifyDlg&) { opened = true; });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_FALSE(opened);
-    EXPECT_EQ(messages, QStringList{"Unable to load values"});
+    EXPECT_EQ(boxes.messages, QStringList{"Unable to load values"});
 }
 
 TEST_F(CModifyDlgTest, RefusedNamesAreToldAndStayInTheFieldWhileTheDialogStaysOpen)
@@ -145,7 +145,7 @@ TEST_F(CModifyDlgTest, RefusedNamesAreToldAndStayInTheFieldWhileTheDialogStaysOp
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.left(20).toStdString());
-        messages.clear();
+        boxes.messages.clear();
         RunEditor(c.list, [&](CModifyDlg& dialog) {
             auto* field = Find<QLineEdit>(dialog, kName);
             // Pasted rather than typed, as a long name would be.
@@ -157,8 +157,8 @@ TEST_F(CModifyDlgTest, RefusedNamesAreToldAndStayInTheFieldWhileTheDialogStaysOp
             EXPECT_EQ(field->text(), c.name);
             EXPECT_TRUE(Labels(*Find<QTreeWidget>(dialog, kTree)).isEmpty());
         });
-        ASSERT_EQ(messages.size(), 2);
-        EXPECT_TRUE(messages[0].contains(c.told)) << messages[0].toStdString();
+        ASSERT_EQ(boxes.messages.size(), 2);
+        EXPECT_TRUE(boxes.messages[0].contains(c.told)) << boxes.messages[0].toStdString();
         EXPECT_TRUE(KeyNames(c.list).isEmpty());
     }
 }
@@ -185,8 +185,9 @@ TEST_F(CModifyDlgTest, TheFrenchDialogComesFromTheFrenchBundle)
         Find<QLineEdit>(dialog, kName)->setText(QStringLiteral("(Nord"));
         Click(dialog, kAdd);
     });
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Un emplacement ne peut pas contenir")));
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(
+        boxes.messages[0].startsWith(QStringLiteral("Un emplacement ne peut pas contenir")));
 }
 
 TEST_F(CModifyDlgTest, EachListCaptionsItsEditorInEitherLanguage)

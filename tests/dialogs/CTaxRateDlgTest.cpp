@@ -58,7 +58,7 @@ TEST_F(CTaxRateDlgTest, TheRateIsShownWithTwoDecimalsAndTheUpArrowAddsAQuarter)
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_FLOAT_EQ(dialog.Rate(), 9.75f);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 TEST_F(CTaxRateDlgTest, TheArrowsStopAtZeroAndAHundred)
@@ -86,7 +86,7 @@ TEST_F(CTaxRateDlgTest, TheArrowsStopAtZeroAndAHundred)
         Arrow(dialog, Qt::UpArrow);
         EXPECT_EQ(Field(dialog)->text(), QStringLiteral("0.25"));
     });
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 TEST_F(CTaxRateDlgTest, OkWithANumberOutOfRangeAsksForOneInRangeAndStaysOpen)
@@ -102,7 +102,7 @@ TEST_F(CTaxRateDlgTest, OkWithANumberOutOfRangeAsksForOneInRangeAndStaysOpen)
         Click(dialog, DialogBuilder::kOkId);
         EXPECT_FALSE(dialog.isVisible());
     });
-    EXPECT_EQ(messages, QStringList{kEnterNumberInRange});
+    EXPECT_EQ(boxes.messages, QStringList{kEnterNumberInRange});
     EXPECT_FLOAT_EQ(dialog.Rate(), 7.5f);
 }
 
@@ -130,11 +130,11 @@ TEST_F(CTaxRateDlgTest, AnArrowStepsFromANumberOutOfRangeAndKeepsTheLastNumberFo
     RunOpen(dialog, [&] {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed.toStdString());
-            messages.clear();
+            boxes.messages.clear();
             Field(dialog)->setText(c.typed);
             Arrow(dialog, c.arrow);
             EXPECT_EQ(Field(dialog)->text(), QString::fromLatin1(c.shown));
-            EXPECT_EQ(messages, QStringList{c.told});
+            EXPECT_EQ(boxes.messages, QStringList{c.told});
         }
     });
 }
@@ -144,7 +144,7 @@ TEST_F(CTaxRateDlgTest, OkWithoutANumberAsksForOneAndKeepsTheRate)
     for (const QString& typed :
          {QString(), QStringLiteral("ten"), QStringLiteral("1.2.3"), QString(20, u'9') + u'x'}) {
         SCOPED_TRACE(typed.toStdString());
-        messages.clear();
+        boxes.messages.clear();
         CTaxRateDlg dialog;
         dialog.SetRate(6.0f);
         const int result = RunOpen(dialog, [&] {
@@ -153,7 +153,7 @@ TEST_F(CTaxRateDlgTest, OkWithoutANumberAsksForOneAndKeepsTheRate)
             EXPECT_TRUE(dialog.isVisible());
         });
         EXPECT_EQ(result, QDialog::Rejected);
-        EXPECT_EQ(messages, QStringList{kEnterNumber});
+        EXPECT_EQ(boxes.messages, QStringList{kEnterNumber});
         EXPECT_FLOAT_EQ(dialog.Rate(), 6.0f);
     }
 }
@@ -179,5 +179,5 @@ TEST_F(CTaxRateDlgTest, TheRateIsReadWithAPointOrACommaInEitherLanguage)
             EXPECT_FLOAT_EQ(dialog.Rate(), rate);
         }
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FreshStore.h"
+#include "MessageRecorder.h"
+#include "ModalDriver.h"
 
 #include "core/CQvRegistry.h"
 #include "dialogs/DialogBuilder.h"
@@ -12,7 +14,6 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -24,32 +25,17 @@
 class DialogFixture : public FreshStore
 {
 protected:
-    void SetUp() override
-    {
-        FreshStore::SetUp();
-        SetMessageHandler([this](const QString& text, MsgButtons) {
-            messages << text;
-            return answer;
-        });
-    }
+    void SetUp() override { FreshStore::SetUp(); }
     void TearDown() override
     {
-        SetMessageHandler({});
         Resources::FreeLanguageModule();
         FreshStore::TearDown();
     }
 
-    // Runs the dialog modally and calls `whileOpen` once it is open; a dialog
-    // still open afterwards is cancelled, so that no test waits for ever.
+    // Runs the dialog modally and calls `whileOpen` once it is open.
     static int RunOpen(QDialog& dialog, const std::function<void()>& whileOpen)
     {
-        QTimer::singleShot(0, &dialog, [&dialog, whileOpen] {
-            whileOpen();
-            if (dialog.isVisible()) {
-                dialog.reject();
-            }
-        });
-        return dialog.exec();
+        return ModalDriver::Exec(dialog, [whileOpen](QDialog&) { whileOpen(); });
     }
 
     template <class Widget> static Widget* Find(const QDialog& dialog, int id)
@@ -96,6 +82,5 @@ protected:
         return labels;
     }
 
-    QStringList messages;
-    MsgAnswer answer = MsgAnswer::Ok;
+    MessageRecorder boxes;
 };

@@ -1,6 +1,7 @@
 // Saves pictures of the Modify, Delete Items, Display Settings and Tax Rate
 // dialogs, open and filled as a user sees them:
 // dialog_snapshot <folder> <language number>.
+#include "ModalDriver.h"
 #include "TestHome.h"
 
 #include "core/CQvRegistry.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -39,13 +39,11 @@ void AddKeys(const QString& path, const QStringList& names)
 bool SaveWhileOpen(QDialog& dialog, const QString& path, const std::function<void()>& prepare)
 {
     bool saved = false;
-    QTimer::singleShot(0, &dialog, [&] {
+    ModalDriver::Exec(dialog, [&](QDialog&) {
         prepare();
         QApplication::processEvents();
         saved = dialog.grab().save(path);
-        dialog.reject();
     });
-    dialog.exec();
     return saved;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FreshStore.h"
+#include "MessageRecorder.h"
 
 #include "dialogs/DialogBuilder.h"
 #include "platform/MessageBox.h"
@@ -19,23 +20,15 @@
 class DialogTest : public FreshStore
 {
 protected:
-    void SetUp() override
-    {
-        FreshStore::SetUp();
-        SetMessageHandler([this](const QString& text, MsgButtons) {
-            messages << text;
-            return MsgAnswer::Ok;
-        });
-    }
+    void SetUp() override { FreshStore::SetUp(); }
 
     void TearDown() override
     {
-        SetMessageHandler({});
         Resources::FreeLanguageModule();
         FreshStore::TearDown();
     }
 
-    QStringList messages;
+    MessageRecorder boxes;
 };
 
 // The widget that `point` of `dialog` falls on and the point in its

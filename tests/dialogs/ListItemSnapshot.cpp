@@ -1,5 +1,6 @@
 // Saves a picture of the List Item dialog completing a typed "b" from the
 // catalogue: listitem_snapshot <file.png>.
+#include "ModalDriver.h"
 #include "TestHome.h"
 
 #include "core/CQvRegistry.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -55,12 +55,11 @@ int main(int argc, char* argv[])
         for (const char* category : {"Bakery", "Breakfast", "Dairy", "Produce"}) {
             values.categoryList.AddTail(CCategoryName(QString::fromLatin1(category)));
         }
-        QTimer::singleShot(0, &dialog, [&] {
+        const ModalDriver modal({[&](QDialog&) {
             auto* name = dialog.findChild<QComboBox*>(QStringLiteral("ctl1010"));
             QTest::keyClicks(name->lineEdit(), QStringLiteral("b"));
             saved = dialog.grab().save(QString::fromLocal8Bit(argv[1]));
-            dialog.reject();
-        });
+        }});
         dialog.Run();
     }
     RegistryStore::Shutdown();

@@ -1,5 +1,6 @@
 #include "FuzzHome.h"
 
+#include "MessageRecorder.h"
 #include "TestHome.h"
 
 #include "core/CQvRegistry.h"
@@ -15,7 +16,14 @@
 
 namespace {
 
-int g_messagesShown = 0;
+// Retry would try again for ever: every box is answered Cancel or OK.
+MessageRecorder& Boxes()
+{
+    static MessageRecorder boxes([](MsgButtons buttons) {
+        return buttons == MsgButtons::RetryCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
+    });
+    return boxes;
+}
 
 void RemoveHome()
 {
@@ -62,19 +70,18 @@ void Setup()
     // static state outlives the handler's Shutdown.
     RegistryStore::Instance();
     std::atexit(RemoveHome);
-    SetMessageHandler([](const QString&, MsgButtons buttons) {
-        ++g_messagesShown;
-        return buttons == MsgButtons::RetryCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
-    });
+    Boxes();
 }
 
 int MessagesShown()
 {
-    return g_messagesShown;
+    return int(Boxes().messages.size());
 }
 
 FreshStorage::FreshStorage()
 {
+    // Only this input's boxes are kept: a run reads millions.
+    Boxes().Clear();
     EmptyRegistry();
     EmptyDocuments();
     m_data = std::make_unique<CShopListData>(m_host);

@@ -10,14 +10,14 @@
 #include <memory>
 
 // What the list file targets share: a temporary home made once per process
-// (removed at exit), message boxes answered as OK or Cancel, and a fresh
+// (removed at exit), message boxes recorded and answered as OK or Cancel, and a fresh
 // registry store, documents folder and list storage for every input.
 namespace FuzzHome {
 
 // Points HOME and the XDG folders at a new folder under $TMPDIR (TestHome),
 // removed at exit.
 void Setup();
-// How many message boxes were answered since Setup.
+// How many message boxes were answered since the last FreshStorage was made.
 int MessagesShown();
 
 // A list storage over an empty registry store and an empty documents folder.

@@ -1,7 +1,6 @@
 #include "FuzzHome.h"
 
 #include "platform/DataPaths.h"
-#include "platform/MessageBox.h"
 
 #include <QDir>
 
@@ -12,7 +11,6 @@
 // one looks for a free name past all of them.
 TEST(FuzzHome, EachInputStartsWithAnEmptyDocumentsFolder)
 {
-    SetMessageHandler([](const QString&, MsgButtons) { return MsgAnswer::Ok; });
     const QDir documents(DataPaths::DocumentsDir());
     const QDir::Filters everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden;
     for (int input = 0; input < 3; ++input) {

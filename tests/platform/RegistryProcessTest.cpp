@@ -1,4 +1,5 @@
 #include "FreshStore.h"
+#include "MessageRecorder.h"
 
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
@@ -78,11 +79,7 @@ QString IntegrityCheck()
 
 TEST_F(RegistryProcessTest, KilledWriterLosesNoCommittedWrite)
 {
-    QStringList told;
-    const MessageHandler previous = SetMessageHandler([&](const QString& text, MsgButtons) {
-        told << text;
-        return MsgAnswer::Ok;
-    });
+    const MessageRecorder boxes;
     // Killed at different moments, committing after every write or every few.
     struct Round
     {
@@ -120,8 +117,7 @@ TEST_F(RegistryProcessTest, KilledWriterLosesNoCommittedWrite)
             ExpectKeys(prefix, count);
         }
     }
-    SetMessageHandler(previous);
-    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join('\n').toStdString();
 }
 
 TEST_F(RegistryProcessTest, TwoWritersLoseNothing)

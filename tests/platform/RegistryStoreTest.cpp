@@ -1,4 +1,5 @@
 #include "FreshStore.h"
+#include "MessageRecorder.h"
 
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -499,14 +500,13 @@ TEST_F(RegistryStoreTest, DamagedFileIsMovedAsideAndTheUserTold)
         damaged.close();
 
         QString told;
-        MessageHandler previous = SetMessageHandler([&](const QString& text, MsgButtons) {
-            told = text;
-            return MsgAnswer::Ok;
-        });
         HKEY key;
-        EXPECT_FALSE(Store().OpenKey(HKEY_LOCAL_MACHINE, "Key 1", &key));
-        EXPECT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "After", &key));
-        SetMessageHandler(previous);
+        {
+            const MessageRecorder boxes;
+            EXPECT_FALSE(Store().OpenKey(HKEY_LOCAL_MACHINE, "Key 1", &key));
+            EXPECT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "After", &key));
+            told = boxes.messages.isEmpty() ? QString() : boxes.messages.last();
+        }
 
         const QStringList moved = storeDir.entryList({"registry.sqlite3.damaged-*"});
         ASSERT_EQ(moved.size(), 1) << moved.join(", ").toStdString();
@@ -531,17 +531,18 @@ TEST_F(RegistryStoreTest, UnopenableFileGoesOnWithAStoreThatKeepsNothing)
 
     QStringList told;
     bool keyInsideMessage = false;
-    const MessageHandler previous = SetMessageHandler([&](const QString& text, MsgButtons) {
-        told << text;
-        // The box may itself read the registry.
-        HKEY key;
-        keyInsideMessage = Store().CreateKey(HKEY_CURRENT_USER, "Inside", &key);
-        return MsgAnswer::Ok;
-    });
     HKEY key;
-    ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Kept\\Nowhere", &key));
-    ASSERT_TRUE(Store().SetValue(key, "v", RegType::Dword, Dword(1)));
-    SetMessageHandler(previous);
+    {
+        MessageRecorder boxes;
+        // The box may itself read the registry.
+        boxes.whileShown = [this, &keyInsideMessage] {
+            HKEY inside;
+            keyInsideMessage = Store().CreateKey(HKEY_CURRENT_USER, "Inside", &inside);
+        };
+        ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Kept\\Nowhere", &key));
+        ASSERT_TRUE(Store().SetValue(key, "v", RegType::Dword, Dword(1)));
+        told = boxes.messages;
+    }
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.first().contains("could not be opened")) << told.first().toStdString();
     EXPECT_TRUE(keyInsideMessage);

@@ -285,7 +285,7 @@ TEST_F(ImportExport, ImportReadsWhatEitherExportWrote)
         EXPECT_TRUE(Item("Crème fraîche")->IsPurchased());
         EXPECT_EQ(Item("Crème fraîche")->GetCategories(true), QStringLiteral("+*(02)+Dairy+"));
     }
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boxes.messages.empty());
 }
 
 TEST_F(ImportExport, TheStorageFileKeepsItsFormatWhenExportedOver)
@@ -337,7 +337,7 @@ TEST_F(ImportExport, AFileThatCannotBeReadIsNamedWithTheReasonAtOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        messages.clear();
+        boxes.Clear();
         sleeps.clear();
         {
             std::optional<UnprivilegedScope> unprivileged;
@@ -346,12 +346,12 @@ TEST_F(ImportExport, AFileThatCannotBeReadIsNamedWithTheReasonAtOnce)
             }
             data->Import(c.path);
         }
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text,
+        ASSERT_EQ(boxes.messages.size(), 1);
+        EXPECT_EQ(boxes.messages[0],
                   "Unable to read the file.\n\n" + c.path + '\n' + QString::fromUtf8(c.reason));
-        EXPECT_EQ(messages[0].text,
+        EXPECT_EQ(boxes.messages[0],
                   FileMessages::Describe(StringIds::kErrorReadingFile, c.path, c.error));
-        EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(boxes.buttons[0], MsgButtons::Ok);
         EXPECT_TRUE(sleeps.empty()) << "no wait for a file that will not become readable";
         EXPECT_EQ(data->ItemList().GetCount(), 0);
     }

@@ -329,24 +329,3 @@ TEST_F(ListCommands, EnteringTheModeStoresTheDefaultsOfMissingValues)
     EXPECT_EQ(cake->GetCategories(false), QStringLiteral("+Bakery+"));
     EXPECT_EQ(cake->GetLocation(nullptr), QStringLiteral("04"));
 }
-
-TEST_F(ListCommands, WhileChoosingEveryEntryOfACategoryCounts)
-{
-    Add("Milk", 1.0f, 2.0f).SetCategories(QStringLiteral("+Dairy+"));
-    Add("Cream", 1.0f, 0.0f).SetCategories(QStringLiteral("+Dairy+"));
-    Add("Soap", 1.0f, 0.0f);
-    struct Case
-    {
-        QString category;
-        int off;
-        int on;
-    };
-    const Case cases[] = {{"Dairy", 1, 2}, {"", 0, 1}, {"*", 1, 3}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(data->CountInCategory(c.category), c.off) << c.category.toStdString();
-    }
-    ASSERT_TRUE(data->EnterChoosing());
-    for (const Case& c : cases) {
-        EXPECT_EQ(data->CountInCategory(c.category), c.on) << c.category.toStdString();
-    }
-}

@@ -40,8 +40,7 @@ protected:
     {
         const QString text =
             Resources::LoadString(64033).arg(DocumentsFile("import.csv")).arg(line);
-        return int(std::count_if(messages.begin(), messages.end(),
-                                 [&](const ShownMessage& m) { return m.text == text; }));
+        return int(boxes.messages.count(text));
     }
     static CQvRegistry ItemKey(const QString& name)
     {
@@ -72,7 +71,7 @@ TEST_F(ReadList, TextFormFillsListAndCatalogue)
     EXPECT_TRUE(Import(file));
     EXPECT_EQ(host.tipLoads, 1);
     EXPECT_EQ(host.pocketCookImports, 1);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boxes.messages.empty());
     EXPECT_EQ(ListNames(), (QStringList{"Eggs", "Milk", "Bread"}));
 
     const CShopItem* milk = Item("Milk");
@@ -118,13 +117,13 @@ TEST_F(ReadList, ValuesOutOfBoundsStopTheRead)
     };
     for (const auto& c : cases) {
         data->ItemList().RemoveAll();
-        messages.clear();
+        boxes.Clear();
         host.pocketCookImports = 0;
         EXPECT_TRUE(Import(QByteArray("\"First\",\"\",1,1,0,0,\"\"\n") + c.bad +
                            "\"Last\",\"\",1,1,0,0,\"\"\n"))
             << c.bad;
         EXPECT_EQ(ImportStoppedAt(2), c.stops ? 1 : 0) << c.bad;
-        EXPECT_EQ(messages.size(), c.stops ? 1u : 0u) << c.bad;
+        EXPECT_EQ(boxes.messages.size(), c.stops ? 1 : 0) << c.bad;
         EXPECT_EQ(data->ItemList().GetCount(), c.stops ? 1 : 3) << c.bad;
         EXPECT_EQ(host.pocketCookImports, 1) << c.bad;
     }
@@ -136,12 +135,12 @@ TEST_F(ReadList, LineEnds)
     EXPECT_TRUE(
         Import("\"A\",\"\",1,1,0,0,\"\"\n\n\"B\",\"\",1,1,0,0,\"\"\n\"C\",\"\",1,1,0,0,\"\""));
     EXPECT_EQ(ListNames(), (QStringList{"A", "B"}));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boxes.messages.empty());
     // CR LF: an empty line still holds its CR and stops the read.
     EXPECT_TRUE(Import("\"D\",\"\",1,1,0,0,\"\"\r\n\r\n\"E\",\"\",1,1,0,0,\"\"\r\n"));
     EXPECT_EQ(ListNames(), (QStringList{"A", "B", "D"}));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front().text,
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages.front(),
               "Line 2 of " + DocumentsFile("import.csv") +
                   " could not be read, so it and the lines after it were not imported.");
 }
@@ -232,8 +231,8 @@ TEST_F(ReadList, LockedFileIsRetriedForFiveSeconds)
     EXPECT_EQ(sleeps.size(), 50u);
     EXPECT_TRUE(std::all_of(sleeps.begin(), sleeps.end(), [](uint32_t ms) { return ms == 100; }));
     EXPECT_EQ(data->ItemList().GetCount(), 0);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front().text,
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages.front(),
               "Unable to read the file.\n\n" + path + "\nAnother program is using the file.");
 
     // The other writer lets go after three tries.
@@ -257,7 +256,7 @@ TEST_F(ReadList, ShortFilesAreNoListFiles)
         EXPECT_FALSE(Import(bytes)) << bytes.toHex().constData();
     }
     EXPECT_EQ(host.pocketCookImports, 0);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boxes.messages.empty());
 }
 
 TEST_F(ReadList, RecordListStorageFile)
@@ -280,7 +279,7 @@ TEST_F(ReadList, RecordListStorageFile)
     // A bad record ends the read without take-over; the file is kept as it
     // was before anything can write over it.
     data->ItemList().RemoveAll();
-    messages.clear();
+    boxes.Clear();
     const QByteArray bad = RecordListBytes(300, "Tea", 1, "box", 1, 0, 0) +
                            RecordListBytes(2000, "Bad", 1, "", 1, 0, 0);
     EXPECT_FALSE(ReadStorage(bad));
@@ -290,11 +289,11 @@ TEST_F(ReadList, RecordListStorageFile)
         QDir(DataPaths::DocumentsDir()).entryList({"Pelmora.unread-*.PLMA"}, QDir::Files);
     ASSERT_EQ(copies.size(), 1);
     EXPECT_EQ(ReadBytes(DocumentsFile(copies.front())), bad);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front().text, "Only part of " + StorageLocalPath() +
-                                         " could be read: line 2 and the lines after it are not "
-                                         "on the list. The file as it was is kept in " +
-                                         DocumentsFile(copies.front()) + ".");
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages.front(), "Only part of " + StorageLocalPath() +
+                                          " could be read: line 2 and the lines after it are not "
+                                          "on the list. The file as it was is kept in " +
+                                          DocumentsFile(copies.front()) + ".");
 
     // A first record value below 256 makes the file look like UTF-16: narrowed, it is unreadable.
     data->ItemList().RemoveAll();
@@ -387,10 +386,11 @@ TEST_F(ReadList, ThingsThatAreNoFilesFailAtOnce)
         {DocumentsFile("missing.csv"), "The file or its folder does not exist."},
     };
     for (const auto& c : cases) {
-        messages.clear();
+        boxes.Clear();
         EXPECT_FALSE(data->ReadListFile(&c.path)) << c.path.toStdString();
-        ASSERT_EQ(messages.size(), 1u) << c.path.toStdString();
-        EXPECT_EQ(messages.front().text, "Unable to read the file.\n\n" + c.path + '\n' + c.reason);
+        ASSERT_EQ(boxes.messages.size(), 1) << c.path.toStdString();
+        EXPECT_EQ(boxes.messages.front(),
+                  "Unable to read the file.\n\n" + c.path + '\n' + c.reason);
     }
     EXPECT_TRUE(sleeps.empty());
 }
@@ -411,8 +411,8 @@ TEST_F(ReadList, AStorageFileReadInPartIsKeptBeforeAnythingWritesOverIt)
     ASSERT_EQ(unreadCopies().size(), 1);
     const QString copy = DocumentsFile(unreadCopies().front());
     EXPECT_EQ(ReadBytes(copy), file);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front().text,
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages.front(),
               "Only part of " + StorageLocalPath() +
                   " could be read: line 4 and the lines after it are not on the list. The file "
                   "as it was is kept in " +
@@ -422,14 +422,14 @@ TEST_F(ReadList, AStorageFileReadInPartIsKeptBeforeAnythingWritesOverIt)
     data->ItemList().RemoveAll();
     data->ReadListFile();
     EXPECT_EQ(unreadCopies().size(), 1);
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(boxes.messages.size(), 2);
 
     // What a write leaves is whole again.
     ASSERT_TRUE(data->WriteListFile());
-    messages.clear();
+    boxes.Clear();
     data->ItemList().RemoveAll();
     data->ReadListFile();
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boxes.messages.empty());
 
     // Too short to be a list file: kept too, unless it is empty.
     for (const QByteArray& bytes : {QByteArray("Na\n"), QByteArray()}) {

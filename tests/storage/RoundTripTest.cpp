@@ -25,7 +25,7 @@ protected:
         RegistryStore::Shutdown();
         RemoveStoreFiles();
         QFile::remove(StorageLocalPath());
-        messages.clear();
+        boxes.Clear();
         data = std::make_unique<CShopListData>(host);
     }
     void ReadStorage(const QByteArray& bytes)
@@ -114,7 +114,7 @@ TEST_F(RoundTrip, NamesComeBackAsTheyWereSaved)
     const QByteArray saved = ReadBytes(StorageLocalPath());
     Restart();
     ReadStorage(saved);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boxes.messages.empty());
     EXPECT_EQ(ListNames(), onList);
     const QStringList keys = SubKeys(kItems);
     EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()), catalogue);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FreshStore.h"
+#include "MessageRecorder.h"
 
 #include "core/CQvRegistry.h"
 #include "platform/Clock.h"
@@ -15,8 +16,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
-#include <deque>
 #include <memory>
 #include <ostream>
 
@@ -54,12 +53,6 @@ public:
     QList<QStringList> pocketCookDeletes;
 };
 
-struct ShownMessage
-{
-    QString text;
-    MsgButtons buttons;
-};
-
 // A fresh registry, a fake clock that only moves when the program sleeps,
 // message boxes answered from a queue (Cancel / Ok when it runs dry), and the
 // list's storage under test.
@@ -77,22 +70,12 @@ protected:
                                     onSleep();
                                 }
                             }});
-        SetMessageHandler([this](const QString& text, MsgButtons buttons) {
-            messages.push_back({text, buttons});
-            if (!answers.empty()) {
-                const MsgAnswer answer = answers.front();
-                answers.pop_front();
-                return answer;
-            }
-            return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
-        });
         QFile::remove(StorageLocalPath());
         data = std::make_unique<CShopListData>(host);
     }
     void TearDown() override
     {
         data.reset();
-        SetMessageHandler(nullptr);
         Clock::SetOverride({});
         FreshStore::TearDown();
     }
@@ -150,16 +133,13 @@ protected:
     // and had these buttons.
     int MessagesOf(uint32_t id, MsgButtons buttons) const
     {
-        return int(std::count_if(messages.begin(), messages.end(), [&](const ShownMessage& m) {
-            return m.text.startsWith(Resources::LoadString(id)) && m.buttons == buttons;
-        }));
+        return boxes.CountStartingWith(Resources::LoadString(id), buttons);
     }
 
     uint32_t m_now = 1000;
     std::vector<uint32_t> sleeps;
     std::function<void()> onSleep;
-    std::vector<ShownMessage> messages;
-    std::deque<MsgAnswer> answers;
+    MessageRecorder boxes{MessageRecorder::OkOrCancel};
     FakeHost host;
     std::unique_ptr<CShopListData> data;
 };

@@ -365,7 +365,7 @@ TEST_F(StorageSync, AListThatCannotBeSavedIsRescuedAtTheEnd)
     data->ScheduleSave();
     const QString told = data->SaveOrRescue();
     EXPECT_EQ(MessagesOf(65059, MsgButtons::RetryCancel), 1);
-    EXPECT_TRUE(messages.front().text.endsWith(
+    EXPECT_TRUE(boxes.messages.front().endsWith(
         "Pelmora.PLMA\nA part of the path is a file, not a folder."));
 
     const QStringList rescued =

@@ -96,7 +96,7 @@ TEST_F(WriteList, ListThenCatalogueByteForByte)
     EXPECT_EQ(eggs.ReadString("Categories", QStringLiteral("<none>")).ToQString(), "");
     // The stamp is the file's new time.
     EXPECT_EQ(StorageFile::ReadStamp(), *FileTime::LastWriteTime(StorageLocalPath()));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(boxes.messages.empty());
     EXPECT_EQ(host.addItemRuns, 0);
 }
 
@@ -133,10 +133,6 @@ TEST_F(WriteList, AnEmptyCatalogueStillWritesTheListAndOpensNoDialog)
     ASSERT_FALSE(CQvRegistry(HKEY_LOCAL_MACHINE, kItems).EnumFirstSubKey(name));
     for (const auto& save : std::initializer_list<std::function<bool()>>{
              [&] { return data->WriteListFile(); },
-             [&] {
-                 data->SaveForExit();
-                 return QFileInfo::exists(StorageLocalPath());
-             },
              [&] { return data->SaveOrRescue().isEmpty(); }}) {
         QFile::remove(StorageLocalPath());
         data->ScheduleSave();
@@ -147,11 +143,6 @@ TEST_F(WriteList, AnEmptyCatalogueStillWritesTheListAndOpensNoDialog)
         EXPECT_EQ(Text(StorageLocalPath()),
                   kHeader + "\"Cake(Once)\",\"\",1.000000,9.000000,0,1,\"+*(  )+\"\r\n");
     }
-    EXPECT_EQ(CQvRegistry(HKEY_CURRENT_USER, "Software\\Kestrune\\ShoppingList\\Options")
-                  .ReadString("StorageFile", nullptr)
-                  .ToQString(),
-              "/My Documents/Pelmora.PLMA")
-        << "Exit saved the options";
 }
 
 TEST_F(WriteList, LockedFileIsRetriedThenAsked)
@@ -161,23 +152,20 @@ TEST_F(WriteList, LockedFileIsRetriedThenAsked)
     const int holder = HoldLock(StorageLocalPath());
     StorageFile::StampFileTime();
     const uint64_t stamp = StorageFile::ReadStamp();
-    answers = {MsgAnswer::Retry, MsgAnswer::Cancel};
+    boxes.answers = {MsgAnswer::Retry, MsgAnswer::Cancel};
     EXPECT_FALSE(data->WriteListFile());
     EXPECT_EQ(sleeps.size(), 50u) << "100 ms apart for 5 s";
     EXPECT_EQ(ErrorSavingMessages(), 2) << "Retry tries again at once";
-    EXPECT_EQ(messages.front().text, "Error saving file.\n\n" + StorageLocalPath() +
-                                         "\nAnother program is using the file.");
+    EXPECT_EQ(boxes.messages.front(), "Error saving file.\n\n" + StorageLocalPath() +
+                                          "\nAnother program is using the file.");
     EXPECT_EQ(ReadBytes(StorageLocalPath()), "old");
     EXPECT_EQ(StorageFile::ReadStamp(), stamp) << "the old file still matches its stamp";
     EXPECT_EQ(FolderEntries(DataPaths::DocumentsDir()), QStringList{"Pelmora.PLMA"});
 
     // The other writer lets go while the question is shown: Retry succeeds.
-    messages.clear();
-    SetMessageHandler([&](const QString& text, MsgButtons buttons) {
-        messages.push_back({text, buttons});
-        ::close(holder);
-        return MsgAnswer::Retry;
-    });
+    boxes.Clear();
+    boxes.whileShown = [holder] { ::close(holder); };
+    boxes.byDefault = MessageRecorder::Always(MsgAnswer::Retry);
     EXPECT_TRUE(data->WriteListFile());
     EXPECT_EQ(ErrorSavingMessages(), 1);
     EXPECT_TRUE(Text(StorageLocalPath()).startsWith(kHeader));
@@ -195,7 +183,7 @@ TEST_F(WriteList, AProgramAskedToQuitDoesNotWaitForAHeldFile)
     SetQuitting(false);
     ::close(holder);
     EXPECT_TRUE(sleeps.empty());
-    EXPECT_TRUE(messages.empty()) << "nobody is there to answer";
+    EXPECT_TRUE(boxes.messages.empty()) << "nobody is there to answer";
     EXPECT_EQ(ReadBytes(StorageLocalPath()), "old");
 }
 
@@ -268,7 +256,7 @@ TEST_F(WriteList, AFailedRenameLeavesNoTrace)
     EXPECT_FALSE(data->WriteListFile(&folder));
     EXPECT_EQ(ErrorSavingMessages(), 1);
     EXPECT_TRUE(sleeps.empty()) << "a file other than the storage file fails at once";
-    EXPECT_TRUE(messages.front().text.endsWith(folder + "\nIt is a folder, not a file."));
+    EXPECT_TRUE(boxes.messages.front().endsWith(folder + "\nIt is a folder, not a file."));
     EXPECT_TRUE(QFileInfo(folder + "/inside").isDir());
     EXPECT_EQ(FolderEntries(DataPaths::DocumentsDir()), QStringList());
 }

@@ -43,14 +43,8 @@ void Setup()
         std::abort();
     }
     const QString path = QString::fromLocal8Bit(made);
-    QDir home(path);
-    for (const char* sub : {".local/share", ".config", "Documents", "share", "runtime"}) {
-        home.mkpath(QString::fromLatin1(sub));
-    }
-    QFile::setPermissions(path + "/runtime",
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Homes().append(path);
-    PointEnvironmentAt(path);
+    Use(path);
     if (!getenv("QT_QPA_PLATFORM")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
@@ -70,6 +64,17 @@ void Remove()
     if (!Homes().isEmpty()) {
         PointEnvironmentAt(Homes().constLast());
     }
+}
+
+void Use(const QString& root)
+{
+    QDir home(root);
+    for (const char* sub : {".local/share", ".config", "Documents", "share", "runtime"}) {
+        home.mkpath(QString::fromLatin1(sub));
+    }
+    QFile::setPermissions(root + "/runtime",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    PointEnvironmentAt(root);
 }
 
 } // namespace TestHome

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FreshStore.h"
+#include "MessageRecorder.h"
 #include "QtPrinters.h"
 #include "SampleList.h"
 
@@ -29,10 +30,6 @@ protected:
     {
         FreshStore::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        SetMessageHandler([this](const QString& text, MsgButtons) {
-            messages << text;
-            return MsgAnswer::Ok;
-        });
         Sounds::SetRecorder([this](const QString& name) { sounds << name; });
     }
 
@@ -43,7 +40,6 @@ protected:
         }
         m_app.reset();
         Sounds::SetRecorder({});
-        SetMessageHandler({});
         FreshStore::TearDown();
     }
 
@@ -83,6 +79,6 @@ protected:
     }
 
     std::unique_ptr<CPelmoraApp> m_app;
-    QStringList messages;
+    MessageRecorder boxes;
     QStringList sounds;
 };

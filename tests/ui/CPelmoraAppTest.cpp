@@ -108,10 +108,10 @@ TEST_F(CPelmoraAppTest, HelpThatCannotBeShownSaysSoWithThePagesPath)
         SetLanguageId(c.languageId);
         Start();
         opened.clear();
-        messages.clear();
+        boxes.messages.clear();
         Frame().RouteCommand(32790);
         EXPECT_EQ(opened.size(), 1);
-        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(boxes.messages, QStringList{c.message});
         m_app->ExitInstance();
         m_app.reset();
     }
@@ -119,15 +119,15 @@ TEST_F(CPelmoraAppTest, HelpThatCannotBeShownSaysSoWithThePagesPath)
     // A page that is not there is looked for where the installed program keeps it.
     SetLanguageId(9);
     Start();
-    messages.clear();
+    boxes.messages.clear();
     opened.clear();
     EXPECT_FALSE(
         HelpDocument::Open(QStringLiteral("Pelmora99.htm"), QStringLiteral("Main_Contents")));
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Pelmora could not open the help "
-                                                   "%1/Pelmora99.htm: The file or its folder "
-                                                   "does not exist.")
-                                        .arg(DataPaths::ProgramDataDirs().constLast())});
+    EXPECT_EQ(boxes.messages, QStringList{QStringLiteral("Pelmora could not open the help "
+                                                         "%1/Pelmora99.htm: The file or its folder "
+                                                         "does not exist.")
+                                              .arg(DataPaths::ProgramDataDirs().constLast())});
     HelpDocument::SetOpener({});
 }
 
@@ -147,7 +147,7 @@ TEST_F(CPelmoraAppTest, StartUpLoadsTheStorageFileAndClosingWritesIt)
     const QString text = StorageText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Name, Unit, Qty, Price")));
     EXPECT_TRUE(text.contains(QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,1,")));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 TEST_F(CPelmoraAppTest, TheLayoutFollowsTheClientSize)
@@ -467,7 +467,7 @@ TEST_F(CPelmoraAppTest, EndingWithNoMemorizedItemOpensNoDialog)
         SCOPED_TRACE(how);
         WriteStorageFile({});
         Start();
-        messages.clear();
+        boxes.messages.clear();
         QStringList opened;
         QTimer::singleShot(0, [&opened] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -480,7 +480,7 @@ TEST_F(CPelmoraAppTest, EndingWithNoMemorizedItemOpensNoDialog)
         end(Frame());
         QApplication::processEvents();
         EXPECT_TRUE(opened.isEmpty()) << opened.join(u'|').toStdString();
-        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(u'|').toStdString();
     }
 }
 
@@ -505,15 +505,15 @@ TEST_F(CPelmoraAppTest, AnEndingSaveThatFailsKeepsTheListInARescueCopyAndSaysWhe
         List().Data().ItemList().FindItem(QStringLiteral("Milk"))->SetPurchased(true);
         List().Data().ScheduleSave();
         BlockDocumentsFolder();
-        messages.clear();
+        boxes.messages.clear();
 
         c.end(Frame());
         // The save's own box (answered OK, which is no Retry), then where the list went.
-        ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();
-        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error saving file.")));
+        ASSERT_EQ(boxes.messages.size(), 2) << boxes.messages.join(u'|').toStdString();
+        EXPECT_TRUE(boxes.messages[0].startsWith(QStringLiteral("Error saving file.")));
         const QStringList copies = RescueCopies();
         ASSERT_EQ(copies.size(), 1);
-        EXPECT_TRUE(messages[1].contains(copies[0])) << messages[1].toStdString();
+        EXPECT_TRUE(boxes.messages[1].contains(copies[0])) << boxes.messages[1].toStdString();
         EXPECT_TRUE(WrittenListText(copies[0]).contains(
             QStringLiteral("\"Milk\",\"gal\",1.000000,3.190000,0,1,")));
         m_app->ExitInstance();

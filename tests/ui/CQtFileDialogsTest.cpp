@@ -1,4 +1,4 @@
-#include "ModalDialog.h"
+#include "ModalDriver.h"
 
 #include "TestHome.h"
 #include "platform/ResourceModule.h"
@@ -68,21 +68,21 @@ TEST_F(CQtFileDialogsTest, TheChosenFileComesBackWithTheFilterEntryItWasChosenUn
     FileDialogRequest request = FileDialogs::ExportRequest();
     request.folder = folder;
     CQtFileDialogs dialogs(nullptr);
-    bool came = false;
 
     // A name typed without a suffix gets a lower-case ".csv".
-    WhenModal<QFileDialog>(came, [](QFileDialog& dialog) {
+    const ModalDriver save({ModalStep::For<QFileDialog>([](QFileDialog& dialog) {
         dialog.selectNameFilter(dialog.nameFilters().at(FileDialogs::kSpreadsheetFilter));
         dialog.selectFile(QStringLiteral("sheet"));
         static_cast<QDialog&>(dialog).accept();
-    });
+    })});
     const auto chosen = dialogs.GetSaveFileName(request);
-    ASSERT_TRUE(came);
+    ASSERT_EQ(save.Answered(), 1);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->path, folder + QStringLiteral("/sheet.csv"));
     EXPECT_EQ(chosen->filterIndex, FileDialogs::kSpreadsheetFilter);
 
-    WhenModal<QFileDialog>(came, [](QFileDialog& dialog) { dialog.reject(); });
+    const ModalDriver open(
+        {ModalStep::For<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); })});
     EXPECT_FALSE(dialogs.GetOpenFileName(FileDialogs::ImportRequest()));
-    EXPECT_TRUE(came);
+    EXPECT_EQ(open.Answered(), 1);
 }

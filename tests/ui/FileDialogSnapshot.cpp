@@ -1,6 +1,7 @@
 // Saves pictures of Export's file dialog and of the Clear List question as
 // the program shows them in French (Qt's own dialog, offscreen):
 //   file_dialog_snapshot <export.png> <question.png>
+#include "ModalDriver.h"
 #include "SampleList.h"
 #include "TestHome.h"
 
@@ -30,23 +31,19 @@ namespace {
 bool SaveModalOf(CMainFrame& frame, uint32_t command, const QString& path)
 {
     bool saved = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            return;
-        }
-        modal->resize(modal->sizeHint().expandedTo(QSize(640, 400)));
+    const ModalDriver modal({[&](QDialog& dialog) {
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(640, 400)));
         // A file dialog lists its folder from another thread.
-        if (auto* files = modal->findChild<QFileSystemModel*>()) {
+        if (auto* files = dialog.findChild<QFileSystemModel*>()) {
             QEventLoop loaded;
             QObject::connect(files, &QFileSystemModel::directoryLoaded, &loaded, &QEventLoop::quit);
             QTimer::singleShot(5000, &loaded, &QEventLoop::quit);
             loaded.exec();
         }
         QApplication::processEvents();
-        saved = modal->grab().save(path);
-        modal->close();
-    });
+        saved = dialog.grab().save(path);
+        dialog.close();
+    }});
     frame.RouteCommand(command);
     return saved;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ResourceModule.h"
 #include "storage/CPreferences.h"
+#include "ui/CListLayout.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -28,20 +29,6 @@ int Distance(const QColor& a, const QColor& b)
 class ListCommandsTest : public AppFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        SetMessageHandler([this](const QString& text, MsgButtons buttons) {
-            asked.push_back({text, buttons});
-            if (answers.empty()) {
-                return MsgAnswer::Ok;
-            }
-            const MsgAnswer answer = answers.front();
-            answers.erase(answers.begin());
-            return answer;
-        });
-    }
-
     CShopListData& Data() { return List().Data(); }
     // The entry of row `i` of the page, nullptr for an empty row.
     const CShopItem* RowItem(size_t i)
@@ -95,14 +82,6 @@ protected:
         return qobject_cast<QToolButton*>(
             Frame().CommandBar()->widgetForAction(Frame().Action(32789)));
     }
-
-    struct Asked
-    {
-        QString text;
-        MsgButtons buttons;
-    };
-    std::vector<Asked> asked;
-    std::vector<MsgAnswer> answers;
 };
 
 } // namespace
@@ -119,18 +98,18 @@ TEST_F(ListCommandsTest, TheListCommandsAndTheIgnoredOnesAreEnabled)
     Frame().RouteCommand(57607);
     Frame().RouteCommand(10102);
     EXPECT_FALSE(Data().HasUnsavedChanges());
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(boxes.messages.empty());
 }
 
 TEST_F(ListCommandsTest, ClearListAsksAndRemovesEverythingOnlyOnYes)
 {
     WriteStorageFile(SampleLines());
     Start();
-    answers = {MsgAnswer::No, MsgAnswer::Yes};
+    boxes.answers = {MsgAnswer::No, MsgAnswer::Yes};
     Frame().RouteCommand(32780);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, QStringLiteral("Remove all items from the list?"));
-    EXPECT_EQ(asked[0].buttons, MsgButtons::YesNo);
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0], QStringLiteral("Remove all items from the list?"));
+    EXPECT_EQ(boxes.buttons[0], MsgButtons::YesNo);
     EXPECT_EQ(Data().ItemList().GetCount(), 12);
     EXPECT_FALSE(Data().HasUnsavedChanges());
 
@@ -142,7 +121,7 @@ TEST_F(ListCommandsTest, ClearListAsksAndRemovesEverythingOnlyOnYes)
 
     // An empty list asks nothing.
     Frame().RouteCommand(32780);
-    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(boxes.messages.size(), 2);
 }
 
 TEST_F(ListCommandsTest, CheckoutStartsThePageAtTheTopOnlyWhenSomethingWasBought)
@@ -172,14 +151,15 @@ TEST_F(ListCommandsTest, HideShowExplainsTheButtonWhenTheCartIsEmpty)
                       QStringLiteral("\"Eggs\",\"\",1,1.00,0,0,\"\"")});
     Start();
     Frame().RouteCommand(32804);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, Resources::LoadString(104));
-    EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("This button will hide or show items")));
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_EQ(boxes.messages[0], Resources::LoadString(104));
+    EXPECT_TRUE(
+        boxes.messages[0].startsWith(QStringLiteral("This button will hide or show items")));
     EXPECT_FALSE(Data().Preferences().HidePurchased());
 
     Item(QStringLiteral("Milk"))->SetPurchased(true);
     Frame().RouteCommand(32804);
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(Data().Preferences().HidePurchased());
     EXPECT_EQ(RowItem(0)->GetName(), QStringLiteral("Eggs"));
     EXPECT_EQ(RowItem(1), nullptr);
@@ -249,6 +229,29 @@ TEST_F(ListCommandsTest, ChoosingShowsTheCatalogueGreyWithUnitPricesAndMarksItsT
     EXPECT_EQ(Frame().CommandState(32789).check, CCommandState::kUnchecked);
     EXPECT_EQ(button->grab().toImage(), plainButton);
     EXPECT_EQ(Ink(header), 0);
+}
+
+TEST_F(ListCommandsTest, WhileChoosingEveryEntryOfACategoryCounts)
+{
+    WriteStorageFile({QStringLiteral("\"Milk\",\"gal\",2,1.00,0,0,\"+*(03)+Dairy+\""),
+                      QStringLiteral("\"Cream\",\"\",0,1.00,0,0,\"+*(03)+Dairy+\""),
+                      QStringLiteral("\"Soap\",\"\",0,1.00,0,0,\"+*(12)+\"")});
+    Start();
+    struct Case
+    {
+        QString category;
+        int32_t off;
+        int32_t on;
+    };
+    const Case cases[] = {{"Dairy", 1, 2}, {"", 0, 1}, {"*", 1, 3}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CountInCategory(List().Source(), c.category), c.off) << c.category.toStdString();
+    }
+    Frame().RouteCommand(32789);
+    ASSERT_TRUE(Data().IsChoosing());
+    for (const Case& c : cases) {
+        EXPECT_EQ(CountInCategory(List().Source(), c.category), c.on) << c.category.toStdString();
+    }
 }
 
 TEST_F(ListCommandsTest, TheListWindowsCloseWritesTheListAndEmptiesIt)

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ModalDriver.h"
 
 #include "dialogs/DialogBuilder.h"
 #include "storage/SubKeyNames.h"
@@ -10,7 +11,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -29,20 +29,9 @@ protected:
     // `whileOpen` act on it; a dialog left open is cancelled.
     void RunCommand(uint32_t id, const std::function<void(QDialog&)>& whileOpen)
     {
-        bool opened = false;
-        QTimer::singleShot(0, &Frame(), [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                return;
-            }
-            opened = true;
-            whileOpen(*dialog);
-            if (dialog->isVisible()) {
-                dialog->reject();
-            }
-        });
+        const ModalDriver modal({whileOpen});
         Frame().RouteCommand(id);
-        EXPECT_TRUE(opened) << "command " << id << " opened no dialog";
+        EXPECT_EQ(modal.Answered(), 1) << "command " << id << " opened no dialog";
     }
 
     static void Click(const QDialog& dialog, int id)
@@ -164,10 +153,7 @@ TEST_F(ListDialogCommandsTest, DeleteMemorizedItemsSavesTheListBeforeAndTheCatal
           << QStringLiteral("\"Sugar\",\"\",0,1.50,0,0,\"+*(05)+\"");
     WriteStorageFile(lines);
     Start();
-    SetMessageHandler([this](const QString& text, MsgButtons) {
-        messages << text;
-        return MsgAnswer::Yes;
-    });
+    boxes.byDefault = MessageRecorder::Always(MsgAnswer::Yes);
     List().Data().ItemList().FindItem(QStringLiteral("Bread"))->SetPurchased(false);
     List().Data().ScheduleSave();
 
@@ -183,7 +169,7 @@ TEST_F(ListDialogCommandsTest, DeleteMemorizedItemsSavesTheListBeforeAndTheCatal
         Click(dialog, 1025);
         Click(dialog, DialogBuilder::kOkId);
     });
-    EXPECT_EQ(messages, QStringList{"2 items will be deleted.  Are you sure?\n"});
+    EXPECT_EQ(boxes.messages, QStringList{"2 items will be deleted.  Are you sure?\n"});
     const QString text = StorageText();
     EXPECT_FALSE(text.contains(QStringLiteral("Flour")));
     EXPECT_TRUE(text.contains(QStringLiteral("\"Sugar\"")));
@@ -198,7 +184,7 @@ TEST_F(ListDialogCommandsTest, DeletingEveryMemorizedItemReachesTheStorageFile)
     WriteStorageFile({QStringLiteral("\"Flour\",\"\",0,2.50,0,0,\"+*(05)+\""),
                       QStringLiteral("\"Sugar\",\"\",0,1.50,0,0,\"+*(05)+\"")});
     Start();
-    SetMessageHandler([](const QString&, MsgButtons) { return MsgAnswer::Yes; });
+    boxes.byDefault = MessageRecorder::Always(MsgAnswer::Yes);
     RunCommand(32788, [](QDialog& dialog) {
         auto* names = ControlAs<QListWidget>(dialog, 1032);
         Tap(names, QStringLiteral("Flour"));

@@ -1,5 +1,5 @@
 #include "AppFixture.h"
-#include "ModalDialog.h"
+#include "ModalDriver.h"
 
 #include "dialogs/CListItemDlg.h"
 #include "dialogs/DialogBuilder.h"
@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -23,8 +24,10 @@ protected:
     // `drive` answers the next List Item dialog; one it leaves open is cancelled.
     void WhenTheDialogOpens(std::function<void(CListItemDlg&)> drive)
     {
-        WhenModal(opened, std::move(drive));
+        m_modal.emplace(std::deque<ModalStep>{ModalStep::For(std::move(drive))});
     }
+    // Whether the List Item dialog that WhenTheDialogOpens waits for came.
+    bool Opened() const { return m_modal && m_modal->Answered() == 1; }
 
     static QComboBox* Combo(CListItemDlg& dialog, int id)
     {
@@ -77,7 +80,7 @@ protected:
         return CQvRegistry::Child(CQvRegistry(HKEY_LOCAL_MACHINE, kItems).GetKey(), name, false);
     }
 
-    bool opened = false;
+    std::optional<ModalDriver> m_modal;
 };
 
 } // namespace
@@ -93,7 +96,7 @@ TEST_F(ListItemCommandsTest, AddItemAddsToTheItemOfTheSameName)
         Ok(dialog);
     });
     AddItem();
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(Opened());
     EXPECT_EQ(List().Data().ItemList().GetCount(), 12);
     EXPECT_EQ(Item("Milk").GetQuantity(), 3.0f);
     EXPECT_EQ(Item("Milk").GetUnit(), QStringLiteral("gal"));
@@ -115,7 +118,7 @@ TEST_F(ListItemCommandsTest, AddItemTicksTheCategoryShownAndAppendsANewItem)
         Ok(dialog);
     });
     AddItem();
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(Opened());
     ASSERT_EQ(List().Data().ItemList().GetCount(), 13);
     const CShopItem& kiwi = *std::prev(List().Data().ItemList().end());
     EXPECT_EQ(kiwi.GetName(), QStringLiteral("Kiwi"));
@@ -136,7 +139,7 @@ TEST_F(ListItemCommandsTest, AddItemCancelledOrWithoutANameAddsNothing)
             NewCategory(dialog, QStringLiteral("Frozen"));
             EXPECT_EQ(Entry(dialog, QStringLiteral("Frozen"))->checkState(0), Qt::Checked);
             Set(dialog, 1010, QStringLiteral("  "));
-            messages.clear();
+            boxes.messages.clear();
             if (!confirm) {
                 Cancel(dialog);
                 return;
@@ -144,13 +147,13 @@ TEST_F(ListItemCommandsTest, AddItemCancelledOrWithoutANameAddsNothing)
             // OK says first that the category would go for want of a name.
             Ok(dialog);
             EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(messages, QStringList{Resources::LoadString(64120).arg("Frozen")});
+            EXPECT_EQ(boxes.messages, QStringList{Resources::LoadString(64120).arg("Frozen")});
             Entry(dialog, QStringLiteral("Frozen"))->setText(0, QString());
             Ok(dialog);
             EXPECT_FALSE(dialog.isVisible());
         });
         AddItem();
-        ASSERT_TRUE(opened);
+        ASSERT_TRUE(Opened());
     }
     EXPECT_EQ(List().Data().ItemList().GetCount(), 12);
     EXPECT_EQ(List().Data().FindCategory(QStringLiteral("Frozen")), nullptr);
@@ -175,7 +178,7 @@ TEST_F(ListItemCommandsTest, TheFirstAddItemOfANewInstallTakesTheNameTypedAtOnce
         EXPECT_EQ(tree->topLevelItem(0)->text(0), Resources::LoadString(65040));
     });
     AddItem();
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(Opened());
     ASSERT_EQ(List().Data().ItemList().GetCount(), 1);
     EXPECT_EQ(List().Data().ItemList().begin()->GetName(), QStringLiteral("Paper Towels"));
     EXPECT_EQ(List().Data().CategoryList().GetCount(), 0);
@@ -192,7 +195,7 @@ TEST_F(ListItemCommandsTest, AddItemRefusesAMergePastTheLargestQuantityWithAMess
     });
     AddItem();
     EXPECT_EQ(Item("Milk").GetQuantity(), 999.0f);
-    EXPECT_EQ(messages.last(), Resources::LoadString(64055).arg("2", "milk"));
+    EXPECT_EQ(boxes.messages.last(), Resources::LoadString(64055).arg("2", "milk"));
 }
 
 TEST_F(ListItemCommandsTest, AddItemWithPocketCooksNameGivesItsItemsTheTickedCategories)
@@ -230,7 +233,7 @@ TEST_F(ListItemCommandsTest, AnEmptyCatalogueOpensAddItemOnlyForChooseItems)
     List().Data().ScheduleSave();
     List().Data().OnSaveTimer();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(opened);
+    EXPECT_FALSE(Opened());
     EXPECT_FALSE(List().Data().HasUnsavedChanges());
     EXPECT_TRUE(QFileInfo::exists(SampleStoragePath()));
 
@@ -241,8 +244,8 @@ TEST_F(ListItemCommandsTest, AnEmptyCatalogueOpensAddItemOnlyForChooseItems)
         Ok(dialog);
     });
     Frame().RouteCommand(32789);
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(messages, QStringList{Resources::LoadString(65047)});
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(boxes.messages, QStringList{Resources::LoadString(65047)});
     ASSERT_EQ(List().Data().ItemList().GetCount(), 1);
     EXPECT_EQ(List().Data().ItemList().begin()->GetName(), QStringLiteral("Eggs"));
     EXPECT_NE(List().Data().SaveTimer(), 0u);
@@ -263,7 +266,7 @@ TEST_F(ListItemCommandsTest, EditingAnItemTakesTheValuesOnOkOnly)
         Cancel(dialog);
     });
     List().EditItem(Item("Milk"), 1009);
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(Opened());
     EXPECT_EQ(Item("Milk").GetQuantity(), 1.0f);
     EXPECT_EQ(Item("Milk").GetPrice(), 3.19f);
     EXPECT_EQ(Item("Milk").GetCategories(false), QStringLiteral("+Dairy+"));
@@ -296,13 +299,13 @@ TEST_F(ListItemCommandsTest, AReloadWhileAnItemIsEditedWaitsForTheEdit)
         Ok(dialog);
     });
     List().EditItem(Item("Milk"), 1009);
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(Opened());
     EXPECT_EQ(Item("Milk").GetQuantity(), 4.0f);
     // Then the list is the other program's, and the edit is in the conflict copy.
     QCoreApplication::processEvents();
     EXPECT_EQ(List().Data().ItemList().GetCount(), 1);
-    ASSERT_FALSE(messages.isEmpty());
-    const QString copy = messages.last().section(QStringLiteral(" kept in "), 1).chopped(1);
+    ASSERT_FALSE(boxes.messages.isEmpty());
+    const QString copy = boxes.messages.last().section(QStringLiteral(" kept in "), 1).chopped(1);
     QFile file(copy);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << copy.toStdString();
     const QByteArray bytes = file.readAll();
@@ -322,7 +325,7 @@ TEST_F(ListItemCommandsTest, AnItemThatLeftTheListWhileEditedIsLeftAlone)
         Ok(dialog);
     });
     List().EditItem(Item("Milk"), 1009);
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(Opened());
     EXPECT_EQ(List().Data().ItemList().GetCount(), 0);
     EXPECT_FALSE(List().Data().HasUnsavedChanges());
 }
@@ -346,7 +349,7 @@ TEST_F(ListItemCommandsTest, CancelInTheDialogOfATapChangesNeitherTheItemNorTheC
         Cancel(dialog);
     });
     Tap(milk.GetPriceRect());
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(Opened());
     EXPECT_EQ(milk.GetPrice(), before.GetPrice());
     EXPECT_EQ(milk.GetQuantity(), before.GetQuantity());
     EXPECT_EQ(milk.GetUnit(), before.GetUnit());
@@ -372,7 +375,7 @@ TEST_F(ListItemCommandsTest, ABigPriceKeepsItsCentsWhenATapEditsOnlyTheQuantity)
         Ok(dialog);
     });
     Tap(caviar.GetQuantityRect());
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(Opened());
     EXPECT_EQ(caviar.GetQuantity(), 2.0f);
     EXPECT_EQ(caviar.GetPrice(), 12345.67f);
     EXPECT_EQ(ItemKey(QStringLiteral("Caviar")).ReadDword(QStringLiteral("Price"), 0), 1234567u);

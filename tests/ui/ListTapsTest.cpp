@@ -121,7 +121,7 @@ TEST_F(ListTapsTest, BesideAShortNameUpToTheNextColumnAClickTakesTheName)
     Click({name.left + 3, name.top + 2});
     Click({location.right - 3, location.top + 2});
     // The Shopping Tip dialog has no meta-object of its own.
-    EXPECT_EQ(dialogsCancelled, (QStringList{"CListItemDlg", "QDialog", "QDialog"}));
+    EXPECT_EQ(DialogsCancelled(), (QStringList{"CListItemDlg", "QDialog", "QDialog"}));
     Click({location.left + 1, location.top + 2});
     EXPECT_EQ(menus, 1);
     EXPECT_FALSE(milk.IsPurchased());
@@ -157,7 +157,7 @@ TEST_F(ListTapsTest, QuantityAndPriceTapsOpenTheItemAndChangeNothingThemselves)
     for (const CRect& cell : {milk.GetQuantityRect(), milk.GetPriceRect()}) {
         Click(Centre(cell));
     }
-    EXPECT_EQ(dialogsCancelled, (QStringList{"CListItemDlg", "CListItemDlg"}));
+    EXPECT_EQ(DialogsCancelled(), (QStringList{"CListItemDlg", "CListItemDlg"}));
     EXPECT_FALSE(milk.IsPurchased());
     EXPECT_FALSE(milk.IsCoupon());
     EXPECT_FLOAT_EQ(milk.GetQuantity(), 1.0f);
@@ -442,16 +442,12 @@ TEST_F(ListReloadTest, ATapWhileAReloadShowsABoxReachesNoItemOfEitherList)
     // The file read again stops at its second line, and says so in a box.
     WriteStorageFile({QStringLiteral("\"Soup\",\"\",1,0.99,0,0,\"\""),
                       QStringLiteral("\"Salt\",\"\",5000,0.99,0,0,\"\"")});
-    int boxes = 0;
-    SetMessageHandler([&](const QString&, MsgButtons) {
-        ++boxes;
-        Click(milkName);
-        return MsgAnswer::Ok;
-    });
+    boxes.Clear();
+    boxes.whileShown = [&] { Click(milkName); };
     List().Data().ReloadList();
-    SetMessageHandler([](const QString&, MsgButtons) { return MsgAnswer::Ok; });
+    boxes.whileShown = nullptr;
 
-    ASSERT_EQ(boxes, 1);
+    ASSERT_EQ(boxes.messages.size(), 1);
     ASSERT_EQ(List().Data().ItemList().GetCount(), 1);
     CShopItem& soup = Item(QStringLiteral("Soup"));
     EXPECT_FALSE(soup.IsPurchased());

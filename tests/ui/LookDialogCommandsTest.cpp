@@ -1,5 +1,5 @@
 #include "AppFixture.h"
-#include "ModalDialog.h"
+#include "ModalDriver.h"
 
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CColorsDlg.h"
@@ -72,15 +72,14 @@ TEST_F(LookDialogCommandsTest, ColorsRedrawsThePageWhateverTheDialogReturns)
     WriteStorageFile(SampleLines());
     Start();
     ASSERT_EQ(FooterColour(), QColor(192, 192, 192));
-    bool came = false;
-    WhenModal<CColorsDlg>(came, [](CColorsDlg& dialog) {
+    const ModalDriver modal({ModalStep::For<CColorsDlg>([](CColorsDlg& dialog) {
         QLineEdit* red = ControlAs<QLineEdit>(dialog, 1002);
         red->selectAll();
         QTest::keyClicks(red, QStringLiteral("40"));
         dialog.reject();
-    });
+    })});
     Frame().RouteCommand(32776);
-    EXPECT_TRUE(came);
+    EXPECT_EQ(modal.Answered(), 1);
     EXPECT_EQ(List().Data().Preferences().BackgroundColor(), Rgb(40, 192, 192));
     EXPECT_EQ(FooterColour(), QColor(40, 192, 192));
     EXPECT_TRUE(PageIsUpToDate());
@@ -91,15 +90,14 @@ TEST_F(LookDialogCommandsTest, FontsRedrawsThePageWhateverTheDialogReturns)
     WriteStorageFile(SampleLines());
     Start();
     const int32_t rowHeight = List().Layout().GetMetrics().rowHeight;
-    bool came = false;
-    WhenModal<CFontsDlg>(came, [](CFontsDlg& dialog) {
+    const ModalDriver modal({ModalStep::For<CFontsDlg>([](CFontsDlg& dialog) {
         QLineEdit* size = ControlAs<QComboBox>(dialog, 1019)->lineEdit();
         size->selectAll();
         QTest::keyClicks(size, QStringLiteral("16"));
         dialog.reject();
-    });
+    })});
     Frame().RouteCommand(32787);
-    EXPECT_TRUE(came);
+    EXPECT_EQ(modal.Answered(), 1);
     EXPECT_EQ(List().Data().Preferences().DescriptionSize(), 160);
     EXPECT_GT(List().Layout().GetMetrics().rowHeight, rowHeight);
     EXPECT_TRUE(PageIsUpToDate());
@@ -112,25 +110,23 @@ TEST_F(LookDialogCommandsTest, TheFlagsSwitchTheLanguageOfEveryTextOnScreenAtOnc
     Start();
     const QStringList english = CommandBarTexts();
     ASSERT_TRUE(english.contains(QStringLiteral("&Tools")));
-    bool came = false;
-    const auto tap = [&came](int flag) {
-        WhenModal<CLanguageDlg>(came, [flag](CLanguageDlg& dialog) {
+    // Opens Language and taps `flag`; how many Language dialogs it drove.
+    const auto tap = [this](int flag) {
+        const ModalDriver modal({ModalStep::For<CLanguageDlg>([flag](CLanguageDlg& dialog) {
             QTest::mouseClick(ControlAs<QPushButton>(dialog, flag), Qt::LeftButton);
-        });
+        })});
+        Frame().RouteCommand(32795);
+        return modal.Answered();
     };
 
     // USA while English is current: no switch, the same command bar.
     QToolBar* bar = Frame().CommandBar();
-    tap(1042);
-    Frame().RouteCommand(32795);
-    EXPECT_TRUE(came);
+    EXPECT_EQ(tap(1042), 1);
     EXPECT_EQ(m_app->LanguageNumber(), 9u);
     EXPECT_EQ(Frame().CommandBar(), bar);
     EXPECT_TRUE(PageIsUpToDate());
 
-    tap(1040);
-    Frame().RouteCommand(32795);
-    EXPECT_TRUE(came);
+    EXPECT_EQ(tap(1040), 1);
     EXPECT_EQ(m_app->LanguageNumber(), 12u);
     EXPECT_EQ(UserKey().ReadDword(QStringLiteral("Language ID"), 0), 12u);
     EXPECT_NE(Frame().CommandBar(), bar);
@@ -151,9 +147,7 @@ TEST_F(LookDialogCommandsTest, TheFlagsSwitchTheLanguageOfEveryTextOnScreenAtOnc
     ASSERT_NE(Frame().Action(32795), nullptr);
     EXPECT_TRUE(Frame().Action(32795)->isEnabled());
 
-    tap(1039);
-    Frame().RouteCommand(32795);
-    EXPECT_TRUE(came);
+    EXPECT_EQ(tap(1039), 1);
     EXPECT_EQ(m_app->LanguageNumber(), 9u);
     EXPECT_EQ(CommandBarTexts(), english);
     EXPECT_EQ(List().Layout().GetCaption(), QStringLiteral("All Items "));
@@ -169,8 +163,7 @@ TEST_F(LookDialogCommandsTest, AboutShowsTheNameAndVersionCentredOverTheFrame)
     QRect frame = Frame().frameGeometry();
     QStringList texts;
     bool hasIcon = false;
-    bool came = false;
-    WhenModal<CAboutDlg>(came, [&](CAboutDlg& dialog) {
+    const ModalDriver modal({ModalStep::For<CAboutDlg>([&](CAboutDlg& dialog) {
         about = dialog.frameGeometry();
         texts << dialog.windowTitle();
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
@@ -179,9 +172,9 @@ TEST_F(LookDialogCommandsTest, AboutShowsTheNameAndVersionCentredOverTheFrame)
         }
         QTest::mouseClick(ControlAs<QPushButton>(dialog, DialogBuilder::kOkId), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
-    });
+    })});
     Frame().RouteCommand(57664);
-    EXPECT_TRUE(came);
+    EXPECT_EQ(modal.Answered(), 1);
     EXPECT_TRUE(texts.contains(QStringLiteral("About Pelmora")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Pelmora v3.7")));
     EXPECT_TRUE(hasIcon);
@@ -202,19 +195,18 @@ TEST_F(LookDialogCommandsTest, FontSizesOfAnyNumberStillDrawThePage)
          {Case{"99999999999999999999", std::numeric_limits<int32_t>::max()},
           Case{"-99999999999999999999", std::numeric_limits<int32_t>::min()}, Case{"0", 0}}) {
         SCOPED_TRACE(c.typed);
-        bool came = false;
-        WhenModal<CFontsDlg>(came, [&c](CFontsDlg& dialog) {
+        const ModalDriver modal({ModalStep::For<CFontsDlg>([&c](CFontsDlg& dialog) {
             QLineEdit* size = ControlAs<QComboBox>(dialog, 1019)->lineEdit();
             size->selectAll();
             size->insert(QString::fromLatin1(c.typed));
             dialog.accept();
-        });
+        })});
         Frame().RouteCommand(32787);
-        EXPECT_TRUE(came);
+        EXPECT_EQ(modal.Answered(), 1);
         EXPECT_EQ(List().Data().Preferences().DescriptionSize(), c.stored);
         EXPECT_TRUE(PageIsUpToDate());
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(boxes.messages.isEmpty());
 }
 
 } // namespace

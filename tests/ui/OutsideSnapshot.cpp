@@ -3,6 +3,7 @@
 // pelmora-pocketcook.png: the list page with Pocket Cook's ingredients taken
 // over (chef's hats) and items with a shopping tip ("i" marks);
 // shopping-tip.png: the tip of Milk; shopping-tips.png: the list of all tips.
+#include "ModalDriver.h"
 #include "PalmFileWriter.h"
 #include "PocketCookFile.h"
 #include "SampleList.h"
@@ -20,9 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -53,15 +54,13 @@ void SetUpSamples()
     key.WriteDword(QStringLiteral("Instl"), 1);
 }
 
-// Saves the next modal dialog as it shows and closes it.
-void SaveNextDialog(const QString& path, bool* saved)
+// Saves the modal dialog that `open` opens, and closes it.
+bool SaveDialogOpenedBy(const std::function<void()>& open, const QString& path)
 {
-    QTimer::singleShot(0, [path, saved] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            *saved = dialog->grab().save(path);
-            dialog->reject();
-        }
-    });
+    bool saved = false;
+    const ModalDriver modal({[&](QDialog& dialog) { saved = dialog.grab().save(path); }});
+    open();
+    return saved;
 }
 
 } // namespace
@@ -96,10 +95,11 @@ int main(int argc, char* argv[])
         list.Refresh();
         QApplication::processEvents();
         page = app.MainFrame()->grab().save(folder + QStringLiteral("pelmora-pocketcook.png"));
-        SaveNextDialog(folder + QStringLiteral("shopping-tip.png"), &tip);
-        list.ShowShoppingTip(QStringLiteral("Milk"));
-        SaveNextDialog(folder + QStringLiteral("shopping-tips.png"), &tips);
-        app.MainFrame()->RouteCommand(CommandIds::kShoppingTips);
+        tip = SaveDialogOpenedBy([&list] { list.ShowShoppingTip(QStringLiteral("Milk")); },
+                                 folder + QStringLiteral("shopping-tip.png"));
+        tips =
+            SaveDialogOpenedBy([&app] { app.MainFrame()->RouteCommand(CommandIds::kShoppingTips); },
+                               folder + QStringLiteral("shopping-tips.png"));
         app.ExitInstance();
     }
     RegistryStore::Shutdown();

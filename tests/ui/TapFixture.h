@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppFixture.h"
+#include "ModalDriver.h"
 
 #include "ui/PopupMenu.h"
 
@@ -11,9 +12,9 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Collects what the list window repaints.
@@ -40,7 +41,7 @@ class TapFixture : public AppFixture
 protected:
     void TearDown() override
     {
-        m_dialogCanceller.stop();
+        m_dialogCanceller.reset();
         PopupMenu::SetHandler({});
         AppFixture::TearDown();
     }
@@ -58,14 +59,7 @@ protected:
         });
         List().installEventFilter(&m_paints);
         // A dialog that a tap opens is cancelled as soon as it shows.
-        m_dialogCanceller.setInterval(5);
-        QObject::connect(&m_dialogCanceller, &QTimer::timeout, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                dialogsCancelled.push_back(dialog->metaObject()->className());
-                dialog->reject();
-            }
-        });
-        m_dialogCanceller.start();
+        m_dialogCanceller.emplace();
         Settle();
     }
 
@@ -118,11 +112,12 @@ protected:
         PopupMenu::SetHandler(std::move(choose));
     }
 
-    std::vector<uint32_t> routed;
     // The classes of the dialogs that opened, each cancelled at once.
-    QStringList dialogsCancelled;
+    QStringList DialogsCancelled() const { return m_dialogCanceller->Unexpected(); }
+
+    std::vector<uint32_t> routed;
     PaintRecorder m_paints;
-    QTimer m_dialogCanceller;
+    std::optional<ModalDriver> m_dialogCanceller;
 };
 
 // A menu's entries as lines of text, submenus indented, with their commands.

@@ -1,5 +1,5 @@
 #include "AppFixture.h"
-#include "ModalScript.h"
+#include "ModalDriver.h"
 
 #include "PalmFileWriter.h"
 #include "TestHome.h"
@@ -128,21 +128,21 @@ TEST_F(TipDialogsTest, ShoppingTipsShowsTheChosenTipsUntilTheListIsCancelled)
         dialog.accept();
     };
     {
-        ModalScript script({choose(4), read, choose(1), read, [](QDialog& dialog) {
+        ModalDriver script({choose(4), read, choose(1), read, [](QDialog& dialog) {
                                 EXPECT_EQ(TipList(dialog)->count(), 6);
                                 dialog.reject();
                             }});
         EXPECT_TRUE(window.OnCommand(CommandIds::kShoppingTips));
         EXPECT_TRUE(script.Done());
-        EXPECT_EQ(script.Unexpected(), 0);
+        EXPECT_EQ(script.Unexpected(), QStringList());
         EXPECT_EQ(shown, (QStringList{"MILK", "EGGS"}));
     }
 
     // A name without a tip opens nothing; with one, the title as named.
-    ModalScript tip({read});
+    ModalDriver tip({read});
     window.ShowShoppingTip(QStringLiteral("Bread"));
     window.ShowShoppingTip(QStringLiteral("mustard"));
-    EXPECT_EQ(tip.Unexpected(), 0);
+    EXPECT_EQ(tip.Unexpected(), QStringList());
     EXPECT_EQ(shown.last(), QStringLiteral("mustard"));
 }
 
@@ -155,7 +155,7 @@ TEST_F(TipDialogsTest, TheMarkOfAnItemShowsItsTipTitledAsTheItemIsNamed)
     milk.SetName(QStringLiteral("mILK"));
     List().Refresh();
     QStringList titles;
-    ModalScript script({[&titles](QDialog& dialog) {
+    ModalDriver script({[&titles](QDialog& dialog) {
         titles << TipText(dialog).section(u'\n', 0, 0);
         dialog.accept();
     }});
@@ -169,7 +169,7 @@ TEST_F(TipDialogsTest, TheMarkOfAnItemShowsItsTipTitledAsTheItemIsNamed)
     const bool purchased = bread.IsPurchased();
     List().Tap(bread.GetDescriptionRect().left + 3, bread.GetDescriptionRect().top + 2);
     EXPECT_NE(bread.IsPurchased(), purchased);
-    EXPECT_EQ(script.Unexpected(), 0);
+    EXPECT_EQ(script.Unexpected(), QStringList());
 }
 
 TEST_F(TipDialogsTest, TheToolsMenuOffersTheTipsWhileTheTipsFileGaveSome)
@@ -202,7 +202,7 @@ TEST_F(TipDialogsTest, TheToolsMenuOffersTheTipsWhileTheTipsFileGaveSome)
     EXPECT_EQ(List().Data().TipMap().keys(), (QStringList{"MILK", "OLIVE OIL"}));
     EXPECT_TRUE(List().HasShoppingTip(*List().Data().ItemList().FindItem(QStringLiteral("milk"))));
 
-    ModalScript script({[](QDialog& dialog) {
+    ModalDriver script({[](QDialog& dialog) {
         EXPECT_EQ(Lines(*TipList(dialog)), (QStringList{"M", "  MILK", "", "O", "  OLIVE OIL"}));
         dialog.reject();
     }});
