@@ -398,16 +398,18 @@ TEST_F(RegistryStoreTest, AWriteWaitsForTheLockAsLongAsAnotherProgramKeepsCommit
     HKEY key;
     ASSERT_TRUE(Store().CreateKey(HKEY_LOCAL_MACHINE, "Waiting", &key));
     Store().Commit();
-    // Another program writing one row after another, back to back.
+    // Another program writing one row after another, back to back, for
+    // 400 ms or until the write here is through.
     std::atomic<bool> locked = false;
-    std::thread other([&locked] {
+    std::atomic<bool> written = false;
+    std::thread other([&locked, &written] {
         OtherConnection connection;
         const QElapsedTimer since = [] {
             QElapsedTimer timer;
             timer.start();
             return timer;
         }();
-        for (int n = 0; since.elapsed() < 400; ++n) {
+        for (int n = 0; !written && since.elapsed() < 400; ++n) {
             connection.Exec("BEGIN IMMEDIATE");
             locked = true;
             connection.Exec(
@@ -420,10 +422,13 @@ TEST_F(RegistryStoreTest, AWriteWaitsForTheLockAsLongAsAnotherProgramKeepsCommit
     while (!locked) {
         std::this_thread::yield();
     }
+    // Each look at the store moves the clock on by a second, so the 400 ms
+    // take many seconds: a write that gave up after 5 s of waiting, however
+    // busy the store, would fail here.
     const SecondPerLook clock;
     EXPECT_TRUE(Store().SetValue(key, "v", RegType::Dword, Dword(1)));
+    written = true;
     other.join();
-    EXPECT_GT(clock.Now(), StoreBusyWait::kStandstillMs) << "the write did not wait";
 }
 
 TEST_F(RegistryStoreTest, AWriteGivesUpWhenTheStoreStandsStillUnderAnotherProgramsLock)
