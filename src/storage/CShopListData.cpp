@@ -58,8 +58,8 @@ void CShopListData::SaveForClose()
 
 QString CShopListData::SaveOrRescue()
 {
-    // A write held back for another program's list kept the changes in a
-    // conflict copy already.
+    // Without a write error the list is saved, or its write waits for a
+    // reload under way, whose conflict copy keeps the changes.
     if (WriteListFile() || !m_unsaved || m_lastWriteError == 0) {
         return QString();
     }

@@ -157,8 +157,10 @@ public:
     // The save timer's expiry.
     void OnSaveTimer();
     // After another program replaced the storage file: the list is read from
-    // it anew. Changes not yet saved are first kept in a conflict copy.
-    void ReloadList();
+    // it anew. Changes not yet saved are first kept in a conflict copy. False
+    // when the list stayed as it was, because a read or write is under way
+    // (the reload then runs after it) or those changes could be kept nowhere.
+    bool ReloadList();
     // The list window's close: writes the list and empties it.
     void SaveForClose();
     // The last save before the program ends: writes the storage file, and
@@ -192,10 +194,6 @@ public:
     };
 
 private:
-    // ReloadList's work: false when the list stayed as it was, because a
-    // read or write is under way (the reload then runs after it) or the
-    // changes not yet saved could be kept nowhere.
-    bool ReloadFromFile();
     QString StoragePath(const QString* path) const;
     bool IsStorageFile(const QString& path) const;
     // What a read stopped at: the 1-based line (or record) that was refused,

@@ -46,12 +46,7 @@ void CShopListData::OnSaveTimer()
     WriteListFile();
 }
 
-void CShopListData::ReloadList()
-{
-    ReloadFromFile();
-}
-
-bool CShopListData::ReloadFromFile()
+bool CShopListData::ReloadList()
 {
     // Never under a read or write that waits or asks: the list it works on
     // would change beneath it.

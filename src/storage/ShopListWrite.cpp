@@ -153,7 +153,7 @@ bool CShopListData::WriteListFile(const QString* path, ListFileEncoding encoding
         m_saveTimer.stop();
         // Another program's list is never written over: it is read first,
         // and changes not yet saved here go to a conflict copy.
-        if (StorageFile::IsReplaced() && !ReloadFromFile()) {
+        if (StorageFile::IsReplaced() && !ReloadList()) {
             return false;
         }
     }
